@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/actor.h"
+#include "platform/display/random.h"
+#include "platform/display/scripts.h"
+#include "platform/display/timing.h"
+
+namespace wumble {
+
+/// The root of the display list, and the one place where time and input enter the game.
+/// It must outlive every actor.
+class Stage {
+public:
+    Stage(Library& library, std::uint32_t seed);
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+    ~Stage();
+
+    Clip root() const { return Clip(rootNode); }
+
+    Library& library;
+    Scripts scripts;
+    Random random;
+
+    /// Runs `work` as one event: when it returns, the scripts of new clips run and what it removed is destroyed.
+    /// The stage does this for all it sends; a host does it around its own calls into the game.
+    void handle(const std::function<void()>& work);
+
+    // Time.
+
+    void setFrameRate(int ticksPerSecond);
+    Duration now() const { return clock; }
+    /// Lets time pass, with the ticks, timers and tweens that fall into it. A stall counts as a short wait.
+    void advance(Duration elapsed);
+    /// Lets time pass up to and including the next frame tick.
+    void advanceOneTick();
+    /// How long the host may sleep when nothing moves.
+    Duration untilNextEvent() const;
+
+    // Input, in view units.
+
+    void pointerDown(Point point);
+    void pointerMove(Point point);
+    void pointerUp(Point point);
+    /// Sends `event::activate`, `event::deactivate` or `event::backKey` to the root.
+    void notify(std::string_view type);
+    Point pointer() const { return pointerAt; }
+    /// What a tap there would report; empty where nothing takes it.
+    Clip targetAt(Point point) const;
+    /// Whether the pointer is over an object in button mode.
+    bool isOverButton() const;
+
+    /// Replaces `list` by the view as it looks now, with playing clips blended towards their next frame.
+    void draw(DrawList& list) const;
+
+    /// Notes something that the game survived but that should not have happened, for tests to see.
+    void recordFault(std::string what);
+    std::vector<std::string> takeFaults();
+
+private:
+    friend class Actor;
+    friend class Clip;
+    friend class Node;
+    friend class Timer;
+    friend class Tween;
+    friend struct RetireActor;
+
+    class Step;
+    struct TickListener {
+        std::weak_ptr<Node> source;
+        std::uint64_t id;
+    };
+
+    void runUntil(Duration time);
+    void tick();
+    void runFirstScripts();
+    void sweep();
+    void placePointer(Point point);
+    void followPointer();
+    void hover(const Clip& target);
+    Clip targetOrRoot(Point point) const;
+    void bubble(const Event& event);
+    void deliver(Node& node, const Event& event, std::optional<std::uint64_t> only = {});
+
+    std::shared_ptr<Node> rootNode;
+    int stepDepth = 0;
+    std::vector<std::weak_ptr<Node>> newborn;
+    std::vector<std::shared_ptr<Node>> removedNodes;
+    std::vector<std::unique_ptr<Actor>> retiredActors;
+
+    Duration clock{};
+    Duration tickLength{};
+    Duration nextTick{};
+    std::uint64_t tickCount = 0;
+    std::uint64_t listenerCount = 0;
+    std::vector<TickListener> tickListeners;
+    std::vector<std::shared_ptr<Node>> advancing;
+    std::vector<Timer*> timers;
+    std::vector<Tween*> tweens;
+
+    Point pointerAt{viewWidth / 2, viewHeight / 2};
+    Point pressedAt;
+    Clip pressed;
+    Clip hovered;
+    Clip dragged;
+
+    std::vector<std::string> faults;
+};
+
+}  // namespace wumble
