@@ -1,0 +1,140 @@
+// The one place where the frame meets the concrete activities.
+
+#include "game/frame/stage_table.h"
+
+#include <array>
+
+// The diary and the scrapbook.
+// (the header of Step1_WumbleCat)
+
+// The street by the library.
+// (the header of Step2_WumbleCat)
+
+// The living room.
+// (the header of Step3_WumbleCat)
+
+// Treating the kitten at home.
+// (the header of Step4_WumbleCat)
+
+// The way to the car.
+// (the header of Step5_WumbleCat)
+
+// The examination room.
+// (the header of Step6_WumbleCat)
+
+// The treatment room.
+// (the header of Step7_WumbleCat)
+
+// The bath.
+// (the header of Step8_WumbleCat)
+
+// Dressing up.
+// (the header of Step9_WumbleCat)
+
+// The visit of Jake and Roxy.
+// (the header of Step10_WumbleCat)
+
+// The kitchen.
+// (the header of Step11_WumbleCat)
+
+// The dinner.
+// (the header of Step12_WumbleCat)
+
+namespace wumble {
+namespace {
+
+using Step = Step_WumbleCat;
+
+constexpr std::array onlyGoesOn{Step::GAME_PAUSE, Step::START_LEVEL};
+constexpr std::array midLevel{Step::GAME_PAUSE, Step::START_LEVEL, Step::UPDATE_DATA, Step::PLAY_SELECTION};
+constexpr std::array endsLevel{Step::GAME_PAUSE, Step::START_LEVEL, Step::UPDATE_DATA, Step::PLAY_SELECTION,
+                               Step::GO_WELCOME};
+constexpr std::array givesGoodie{Step::GAME_PAUSE,     Step::START_LEVEL, Step::UPDATE_DATA,
+                                 Step::PLAY_SELECTION, Step::GO_WELCOME,  Step::UPDATE_DATA1};
+
+/// `void` stands for an activity that has no class yet.
+template <class Class>
+constexpr ActivityClass activity(std::span<const std::string_view> eventsHeard) {
+    if constexpr (std::is_void_v<Class>) {
+        return {eventsHeard};
+    } else {
+        return {eventsHeard,
+                [](Stage& stage, GameGlobals& game) -> ActorPtr<Step> { return makeActor<Class>(stage, game); },
+                &Class::registerClips};
+    }
+}
+
+constexpr ActivityClass diary = activity<void>(endsLevel);  // Step1_WumbleCat
+
+constexpr ActivityClass street = activity<void>(endsLevel);  // Step2_WumbleCat
+
+constexpr ActivityClass livingRoom = activity<void>(midLevel);  // Step3_WumbleCat
+
+constexpr ActivityClass homeTreatment = activity<void>(midLevel);  // Step4_WumbleCat
+
+constexpr ActivityClass carRide = activity<void>(endsLevel);  // Step5_WumbleCat
+
+constexpr ActivityClass examination = activity<void>(givesGoodie);  // Step6_WumbleCat
+
+constexpr ActivityClass treatmentRoom = activity<void>(midLevel);  // Step7_WumbleCat
+
+constexpr ActivityClass bath = activity<void>(midLevel);  // Step8_WumbleCat
+
+constexpr ActivityClass dressUp = activity<void>(endsLevel);  // Step9_WumbleCat
+
+constexpr ActivityClass visit = activity<void>(midLevel);  // Step10_WumbleCat
+
+constexpr ActivityClass kitchen = activity<void>(onlyGoesOn);  // Step11_WumbleCat
+
+constexpr ActivityClass dining = activity<void>(onlyGoesOn);  // Step12_WumbleCat
+
+constexpr std::array activities{&diary,         &street, &livingRoom, &homeTreatment, &carRide, &examination,
+                                &treatmentRoom, &bath,   &dressUp,    &visit,         &kitchen, &dining};
+
+constexpr auto kept = std::nullopt;
+using enum MusicStart;
+
+// clang-format off
+constexpr StageEntry stages[] = {
+    //                        second dress, left leg, right leg, goodie
+    /*  1 */ {diary,         {false, "normal",  "normal",        kept},     MUSIC_LIBRARY,    byCard},
+    /*  2 */ {street,        {false, "normal",  "normal",        kept},     MUSIC_LIBRARY,    runsOn},
+    /*  3 */ {livingRoom,    {false, "normal",  "normal",        kept},     MUSIC_LIVING1,    byCard},
+    /*  4 */ {homeTreatment, {false, "normal",  "normal",        kept},     MUSIC_TREATMENT1, afresh},
+    /*  5 */ {livingRoom,    {false, "normal",  "bandage",       kept},     MUSIC_LIVING1,    afresh},
+    /*  6 */ {carRide,       {false, "bandage", "normal",        kept},     MUSIC_LIVING1,    runsOn},
+    /*  7 */ {examination,   {false, "normal",  "bandage_blood", "normal"}, MUSIC_HOSPITAL,   byCard},
+    /*  8 */ {treatmentRoom, {false, kept,      kept,            kept},     MUSIC_TREATMENT2, afresh},
+    /*  9 */ {examination,   {false, "normal",  "blood",         "normal"}, MUSIC_HOSPITAL,   afresh},
+    /* 10 */ {livingRoom,    {true,  "normal",  "bandage",       kept},     MUSIC_BATHROOM,   byCard},
+    /* 11 */ {bath,          {true,  "normal",  "bandage",       kept},     MUSIC_BATHROOM,   runsOn},
+    /* 12 */ {dressUp,       {true,  kept,      kept,            kept},     MUSIC_BATHROOM,   runsOn},
+    /* 13 */ {visit,         {true,  "normal",  "normal",        kept},     MUSIC_LIVING3,    byCard},
+    /* 14 */ {diary,         {kept,  kept,      kept,            kept},     MUSIC_DIARY,      afresh},
+    /* 15 */ {kitchen,       {true,  "normal",  "normal",        kept},     MUSIC_COOKING,    afresh},
+    /* 16 */ {dining,        {true,  "normal",  "normal",        kept},     MUSIC_DINNING,    afresh},
+    /* 17 */ {visit,         {true,  "normal",  "normal",        kept},     MUSIC_LIVING3,    afresh},
+    /* 18 */ {visit,         {true,  "normal",  "normal",        kept},     MUSIC_LIVING3,    afresh},
+};
+// clang-format on
+
+}  // namespace
+
+void Appearance::applyTo(GameGlobals& game) const {
+    if (dressChanged) game.DRESS_CHANGED = *dressChanged;
+    if (leftLeg) game.leftLeg = *leftLeg;
+    if (rightLeg) game.rightLeg = *rightLeg;
+    if (goodies) game.currentGoodies = *goodies;
+}
+
+const StageEntry* findStage(int number) {
+    return number >= 1 && number <= std::ssize(stages) ? &stages[number - 1] : nullptr;
+}
+
+void registerActivityClips(Scripts& scripts) {
+    for (const ActivityClass* each : activities) {
+        if (each->registerClips) each->registerClips(scripts);
+    }
+}
+
+}  // namespace wumble
