@@ -91,14 +91,14 @@ struct FrameLoop {
 };
 
 struct ClipDefinition {
-    std::string name;                  ///< The class; a clip written in place has a made-up one.
-    std::vector<std::string> likes;    ///< The classes that it derives from; their frame scripts run for it too.
+    std::string name;                ///< The class; a clip written in place has a made-up one.
+    std::vector<std::string> likes;  ///< The classes that it derives from; their frame scripts run for it too.
     int frameCount = 1;
-    std::vector<FrameLabel> labels;    ///< In frame order.
-    std::vector<Placement> placements; ///< Back to front.
+    std::vector<FrameLabel> labels;     ///< In frame order.
+    std::vector<Placement> placements;  ///< Back to front.
     std::vector<int> stops;
     std::vector<FrameLoop> loops;
-    std::optional<Taps> taps;          ///< Set on every entry into frame 1.
+    std::optional<Taps> taps;  ///< Set on every entry into frame 1.
 };
 
 /// The clip classes that are known so far.

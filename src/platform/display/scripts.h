@@ -44,6 +44,7 @@ public:
         friend class Scripts;
         void add(int frame, Script script);
 
+        Scripts* owner = nullptr;
         std::string name;
         int frameCount = 0;
         std::vector<FrameScript> scripts;
@@ -84,9 +85,15 @@ private:
         }
     }
 
+    struct Resolved {
+        int revision = 0;
+        std::vector<FrameScript> scripts;
+    };
+
     const Library& library;
+    int revision = 0;  ///< Counts registrations: a unit brings its scripts after other units' clips have played.
     std::map<std::string, Class, std::less<>> classes;
-    std::map<const ClipDefinition*, std::vector<FrameScript>> resolved;
+    std::map<const ClipDefinition*, Resolved> resolved;
 };
 
 }  // namespace wumble

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,15 +78,17 @@ private:
     };
 
     void runUntil(Duration time);
+    Timer* nextTimer() const;
+    void updateTweens();
     void tick();
     void runFirstScripts();
     void sweep();
     void placePointer(Point point);
     void followPointer();
-    void hover(const Clip& target);
     Clip targetOrRoot(Point point) const;
     void bubble(const Event& event);
-    void deliver(Node& node, const Event& event, std::optional<std::uint64_t> only = {});
+    void deliver(Node& node, const Event& event);
+    void call(Node& node, std::uint64_t listenerId, const Event& event);
 
     std::shared_ptr<Node> rootNode;
     int stepDepth = 0;
