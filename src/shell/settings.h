@@ -20,8 +20,10 @@ inline constexpr std::string_view siteURL = "https://example.org/";
 inline constexpr std::string_view QRMLogo = "https://example.org/portal";
 inline constexpr std::string_view QRMMore = "https://example.org/portal/family-games";
 
-/// The home page of the product family's site.
+// The product family's site, the category under which it lists this game, and its page on a social network.
 inline constexpr std::string_view KWGLogo = "https://example.org/family";
+inline constexpr std::string_view CATEGORY = "pet";
+inline constexpr std::string_view socialPage = "https://example.org/social";
 
 // The maker's page on each app store.
 inline constexpr std::string_view GPMore = "https://example.org/android/maker";
