@@ -1,0 +1,70 @@
+#include "platform/sdl/canvas.h"
+
+#include <SDL_image.h>
+
+#include "platform/sdl/renderer.h"
+
+namespace wumble {
+
+struct Canvas::Device {
+    Device(const Content& content, int width, int height)
+        : window(sdl::require(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL),
+                              "cannot draw without a display")),
+          renderer(*window, content, false),
+          texture(sdl::require(
+              SDL_CreateTexture(renderer.device(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height),
+              "cannot make a canvas of that size")) {
+        SDL_SetRenderTarget(renderer.device(), texture.get());
+    }
+
+    sdl::Surface read(const SDL_Rect& part) const {
+        sdl::Surface pixels(sdl::require(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 24, SDL_PIXELFORMAT_RGB24),
+                                         "no memory for the canvas"));
+        if (SDL_RenderReadPixels(renderer.device(), &part, SDL_PIXELFORMAT_RGB24, pixels->pixels, pixels->pitch) != 0) {
+            throw sdl::Error("cannot read the canvas");
+        }
+        return pixels;
+    }
+
+    sdl::Video video;
+    sdl::WindowHandle window;
+    sdl::Renderer renderer;
+    sdl::Texture texture;
+};
+
+Canvas::Canvas(const Content& content, int width, int height) : width(width), height(height) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // A tool has no event loop that would hear of an interrupt.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    device = std::make_unique<Device>(content, width, height);
+    clear({255, 255, 255});
+}
+
+Canvas::~Canvas() = default;
+
+void Canvas::clear(Colour colour) {
+    SDL_SetRenderDrawColor(device->renderer.device(), colour.red, colour.green, colour.blue, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(device->renderer.device());
+}
+
+void Canvas::draw(const DrawList& list, const Rect& view) {
+    draw(list, view, {0, 0, static_cast<float>(width), static_cast<float>(height)});
+}
+
+void Canvas::draw(const DrawList& list, const Rect& view, const Rect& pixels) {
+    device->renderer.draw(list, view, pixels);
+}
+
+Colour Canvas::pixel(int x, int y) const {
+    const sdl::Surface pixels = device->read({x, y, 1, 1});
+    const auto* channels = static_cast<const std::uint8_t*>(pixels->pixels);
+    return {channels[0], channels[1], channels[2]};
+}
+
+void Canvas::savePng(const std::filesystem::path& file) const {
+    if (IMG_SavePNG(device->read({0, 0, width, height}).get(), file.c_str()) != 0) {
+        throw sdl::Error("cannot write " + file.string());
+    }
+}
+
+}  // namespace wumble

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/display/draw_list.h"
+
+namespace wumble {
+
+class Content;
+
+/// A picture in memory, drawn by the game's own renderer without a display. It starts white.
+/// Throws `std::runtime_error` where it cannot be made or saved.
+class Canvas {
+public:
+    Canvas(const Content& content, int width, int height);
+    ~Canvas();
+
+    void clear(Colour colour);
+    /// Stretches the part `view` of the list over the whole canvas, on top of what is there.
+    void draw(const DrawList& list, const Rect& view = viewRect);
+    /// The same over a part of the canvas.
+    void draw(const DrawList& list, const Rect& view, const Rect& pixels);
+
+    Colour pixel(int x, int y) const;
+    void savePng(const std::filesystem::path& file) const;
+
+private:
+    struct Device;
+    int width;
+    int height;
+    std::unique_ptr<Device> device;
+};
+
+}  // namespace wumble

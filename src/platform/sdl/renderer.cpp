@@ -1,0 +1,279 @@
+#include "platform/sdl/renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace wumble::sdl {
+namespace {
+
+SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor destination) {
+    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+const SDL_BlendMode blendOver = blendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+const SDL_BlendMode blendAdd = blendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE);
+/// Keeps what is there only where the source is solid.
+const SDL_BlendMode blendCut = blendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
+/// Gives what is there the source's colour and keeps its shape.
+const SDL_BlendMode blendDye = blendMode(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO);
+
+constexpr Colour white{255, 255, 255};
+constexpr Rect wholeTexture{0, 0, 1, 1};
+
+/// A bell curve sampled every `blurSpacing` standard deviations; the weights add up to 1.
+constexpr std::array blurWeights{0.009F, 0.022F, 0.045F, 0.078F, 0.117F, 0.149F, 0.160F,
+                                 0.149F, 0.117F, 0.078F, 0.045F, 0.022F, 0.009F};
+constexpr float blurSpacing = 0.4F;
+constexpr float blurTapsEachWay = blurWeights.size() / 2;
+
+SDL_Color premultiplied(Colour colour, float alpha) {
+    alpha = std::clamp(alpha, 0.0F, 1.0F);
+    const auto faded = [&](float channel) { return static_cast<Uint8>(std::lround(channel * alpha)); };
+    return {faded(colour.red), faded(colour.green), faded(colour.blue), faded(255)};
+}
+
+float largestScale(const Matrix& matrix) {
+    return std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
+}
+
+Rect grown(const Rect& box, Point margin) {
+    return {box.x - margin.x, box.y - margin.y, box.width + 2 * margin.x, box.height + 2 * margin.y};
+}
+
+Rect moved(const Rect& box, float x, float y) {
+    return {box.x + x, box.y + y, box.width, box.height};
+}
+
+/// The whole pixels that the box touches.
+Rect covered(const Rect& box) {
+    const Point corner{std::floor(box.x), std::floor(box.y)};
+    return {corner.x, corner.y, std::ceil(box.right()) - corner.x, std::ceil(box.bottom()) - corner.y};
+}
+
+/// Takes the commands before the group's next divider or end off the front of `rest`, and drops that marker.
+std::span<const draw::Command> takeSection(std::span<const draw::Command>& rest) {
+    std::size_t length = 0;
+    for (int depth = 0; length < rest.size(); ++length) {
+        const draw::Command& command = rest[length];
+        const bool ends = std::holds_alternative<draw::End>(command);
+        if (depth == 0 && (ends || std::holds_alternative<draw::BeginMasked>(command))) break;
+        if (std::holds_alternative<draw::BeginGlow>(command) || std::holds_alternative<draw::BeginMask>(command)) {
+            ++depth;
+        }
+        if (ends) --depth;
+    }
+    const auto section = rest.first(length);
+    rest = rest.subspan(std::min(length + 1, rest.size()));
+    return section;
+}
+
+bool isUprightBox(std::span<const draw::Command> shape) {
+    const auto* fill = shape.size() == 1 ? std::get_if<draw::Fill>(&shape.front()) : nullptr;
+    return fill && fill->matrix.b == 0 && fill->matrix.c == 0;
+}
+
+SDL_Renderer* openDevice(SDL_Window& window, bool waitForDisplay) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    const Uint32 flags =
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
+    return require(SDL_CreateRenderer(&window, -1, flags), "no graphics device");
+}
+
+}  // namespace
+
+/// A borrowed texture of the target's size, cleared within `area` and bound for drawing.
+class Renderer::Layer {
+public:
+    Layer(Renderer& renderer, const Rect& area) : renderer(renderer), texture(borrow()), target{texture.get(), area} {
+        // Smooth sampling reads a little beyond the area.
+        const Rect cleared = grown(covered(area), {2, 2});
+        renderer.bind({texture.get(), cleared});
+        renderer.fill(cleared, {}, SDL_BLENDMODE_NONE);
+        renderer.bind(target);
+    }
+    Layer(const Layer&) = delete;
+    Layer& operator=(const Layer&) = delete;
+    ~Layer() { renderer.spareLayers.push_back(std::move(texture)); }
+
+private:
+    Texture borrow() {
+        if (renderer.spareLayers.empty()) {
+            Texture fresh(
+                require(SDL_CreateTexture(renderer.device(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          renderer.targetSize.x, renderer.targetSize.y),
+                        "no memory for a layer"));
+            SDL_SetTextureScaleMode(fresh.get(), SDL_ScaleModeLinear);
+            return fresh;
+        }
+        Texture spare = std::move(renderer.spareLayers.back());
+        renderer.spareLayers.pop_back();
+        return spare;
+    }
+
+    Renderer& renderer;
+    Texture texture;
+
+public:
+    const Target target;
+};
+
+Renderer::Renderer(SDL_Window& window, const Content& content, bool waitForDisplay)
+    : deviceHandle(openDevice(window, waitForDisplay)), cache(*deviceHandle, content) {
+    if (SDL_SetRenderDrawBlendMode(device(), blendOver) != 0) throw Error("the graphics device cannot blend");
+}
+
+void Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels) {
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(device(), &size.x, &size.y);
+    if (size.x != targetSize.x || size.y != targetSize.y) spareLayers.clear();
+    targetSize = size;
+
+    const Point scale{pixels.width / view.width, pixels.height / view.height};
+    toPixels = Matrix::placed({pixels.x - view.x * scale.x, pixels.y - view.y * scale.y}, scale);
+    drawAll(list, {SDL_GetRenderTarget(device()), pixels});
+    SDL_RenderSetClipRect(device(), nullptr);
+    cache.endFrame();
+}
+
+void Renderer::forgetTextures() {
+    cache.clear();
+    spareLayers.clear();
+}
+
+void Renderer::drawAll(Commands commands, const Target& target) {
+    bind(target);
+    while (!commands.empty()) {
+        const draw::Command& command = commands.front();
+        commands = commands.subspan(1);
+        if (const auto* sprite = std::get_if<draw::Sprite>(&command)) {
+            // What lies outside is not even uploaded.
+            if ((toPixels * sprite->matrix).apply(sprite->picture->box).overlaps(target.clip)) drawSprite(*sprite);
+        } else if (const auto* box = std::get_if<draw::Fill>(&command)) {
+            drawFill(*box);
+        } else if (const auto* text = std::get_if<draw::Text>(&command)) {
+            drawText(*text);
+        } else if (const auto* glow = std::get_if<draw::BeginGlow>(&command)) {
+            drawGlowing(*glow, takeSection(commands), target);
+        } else if (const auto* mask = std::get_if<draw::BeginMask>(&command)) {
+            const Commands shape = takeSection(commands);
+            drawMasked(*mask, shape, takeSection(commands), target);
+        }
+    }
+}
+
+void Renderer::drawSprite(const draw::Sprite& sprite) {
+    const Matrix matrix = toPixels * sprite.matrix;
+    drawImage(cache.picture(*sprite.picture, largestScale(matrix)), matrix, sprite.alpha);
+}
+
+void Renderer::drawFill(const draw::Fill& box) {
+    quad(nullptr, {}, box.box, toPixels * box.matrix, premultiplied(box.colour, box.alpha), blendOver);
+}
+
+void Renderer::drawText(const draw::Text& text) {
+    const Matrix matrix = toPixels * text.matrix;
+    drawImage(cache.lettering(*text.field, text.text, largestScale(matrix)), matrix, text.alpha);
+}
+
+void Renderer::drawImage(const TextureCache::Image& image, const Matrix& matrix, float alpha) {
+    if (!image.texture) return;
+    quad(image.texture.get(), wholeTexture, image.box, matrix, premultiplied(white, alpha), blendOver);
+}
+
+void Renderer::drawGlowing(const draw::BeginGlow& begin, Commands inside, const Target& target) {
+    const Glow& glow = begin.glow;
+    const Rect box = covered(toPixels.apply(begin.box)).intersection(target.clip);
+    if (box.empty()) return;
+    if (glow.strength <= 0 || glow.opacity <= 0) {
+        drawAll(inside, target);
+        return;
+    }
+    const Layer body(*this, box);
+    drawAll(inside, body.target);
+
+    // A halo is soft enough to be made at one pixel a unit, whatever the size of the window.
+    const Point shrink{1 / std::max(1.0F, toPixels.a), 1 / std::max(1.0F, toPixels.d)};
+    const Matrix toSmall = Matrix::placed({}, shrink);
+    const float spacing = glow.blur / 2 * blurSpacing;
+    const Point step{spacing * toPixels.a * shrink.x, spacing * toPixels.d * shrink.y};
+    const Rect small = toSmall.apply(box);
+    const Rect layerArea{0, 0, static_cast<float>(targetSize.x), static_cast<float>(targetSize.y)};
+    const Rect halo =
+        covered(grown(small, {step.x * blurTapsEachWay, step.y * blurTapsEachWay})).intersection(layerArea);
+
+    const auto blur = [&](const Layer& from, const Rect& part, const Rect& to, Point along, float gain) {
+        float tap = -blurTapsEachWay;
+        for (const float weight : blurWeights) {
+            copy(from, part, moved(to, along.x * tap, along.y * tap), weight * gain, blendAdd);
+            ++tap;
+        }
+    };
+    const Layer across(*this, halo);
+    blur(body, box, small, {step.x, 0}, 1);
+    const Layer blurred(*this, halo);
+    blur(across, halo, halo, {0, step.y}, glow.strength);
+    fill(halo, premultiplied(glow.colour, 1), blendDye);
+
+    bind(target);
+    copy(blurred, halo, toSmall.inverse().apply(halo), glow.opacity, blendOver);
+    copy(body, box, box, 1, blendOver);
+}
+
+void Renderer::drawMasked(const draw::BeginMask& begin, Commands shape, Commands inside, const Target& target) {
+    const Rect box = covered(toPixels.apply(begin.box)).intersection(target.clip);
+    if (box.empty()) return;
+    if (isUprightBox(shape)) {
+        drawAll(inside, {target.texture, box});
+        bind(target);
+        return;
+    }
+    const Layer stencil(*this, box);
+    drawAll(shape, stencil.target);
+    const Layer body(*this, box);
+    drawAll(inside, body.target);
+    copy(stencil, box, box, 1, blendCut);
+
+    bind(target);
+    copy(body, box, box, 1, blendOver);
+}
+
+void Renderer::bind(const Target& target) {
+    const Rect box = covered(target.clip);
+    const SDL_Rect clip{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+                        static_cast<int>(box.height)};
+    SDL_SetRenderTarget(device(), target.texture);
+    SDL_RenderSetClipRect(device(), &clip);
+}
+
+void Renderer::copy(const Layer& from, const Rect& part, const Rect& to, float alpha, SDL_BlendMode blend) {
+    const Point texel{1 / static_cast<float>(targetSize.x), 1 / static_cast<float>(targetSize.y)};
+    const Rect share = Matrix::placed({}, texel).apply(part);
+    quad(from.target.texture, share, to, {}, premultiplied(white, alpha), blend);
+}
+
+void Renderer::fill(const Rect& box, SDL_Color colour, SDL_BlendMode blend) {
+    quad(nullptr, {}, box, {}, colour, blend);
+}
+
+void Renderer::quad(SDL_Texture* texture, const Rect& part, const Rect& box, const Matrix& matrix, SDL_Color colour,
+                    SDL_BlendMode blend) {
+    const auto corner = [&](float across, float down) {
+        const Point at = matrix.apply(Point{box.x + box.width * across, box.y + box.height * down});
+        // SDL refuses coordinates that rounding has pushed past the texture's edge.
+        const SDL_FPoint source{std::clamp(part.x + part.width * across, 0.0F, 1.0F),
+                                std::clamp(part.y + part.height * down, 0.0F, 1.0F)};
+        return SDL_Vertex{{at.x, at.y}, colour, source};
+    };
+    const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(device(), blend);
+    }
+    SDL_RenderGeometry(device(), texture, corners.data(), corners.size(), triangles.data(), triangles.size());
+}
+
+}  // namespace wumble::sdl

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "platform/display/draw_list.h"
+#include "platform/sdl/handles.h"
+#include "platform/sdl/texture_cache.h"
+
+namespace wumble::sdl {
+
+/// Draws draw lists on the graphics device. All blending is premultiplied, so scaled edges get no dark fringe.
+class Renderer {
+public:
+    /// Throws `Error` when the window has no device that can blend this way.
+    Renderer(SDL_Window& window, const Content& content, bool waitForDisplay);
+
+    SDL_Renderer* device() const { return deviceHandle.get(); }
+
+    /// Stretches the part `view` of the list over `pixels` of the device's current target.
+    void draw(const DrawList& list, const Rect& view, const Rect& pixels);
+    /// For when the device has lost its textures.
+    void forgetTextures();
+
+private:
+    using Commands = std::span<const draw::Command>;
+
+    /// Where drawing goes: a texture (null for the window) and the part of it that may change.
+    struct Target {
+        SDL_Texture* texture = nullptr;
+        Rect clip;
+    };
+    class Layer;
+
+    void drawAll(Commands commands, const Target& target);
+    void drawSprite(const draw::Sprite& sprite);
+    void drawFill(const draw::Fill& fill);
+    void drawText(const draw::Text& text);
+    void drawImage(const TextureCache::Image& image, const Matrix& matrix, float alpha);
+    void drawGlowing(const draw::BeginGlow& begin, Commands inside, const Target& target);
+    void drawMasked(const draw::BeginMask& begin, Commands shape, Commands inside, const Target& target);
+
+    void bind(const Target& target);
+    void copy(const Layer& from, const Rect& part, const Rect& to, float alpha, SDL_BlendMode blend);
+    void fill(const Rect& box, SDL_Color colour, SDL_BlendMode blend);
+    void quad(SDL_Texture* texture, const Rect& part, const Rect& box, const Matrix& matrix, SDL_Color colour,
+              SDL_BlendMode blend);
+
+    DeviceHandle deviceHandle;
+    TextureCache cache;
+    Matrix toPixels;
+    SDL_Point targetSize{};
+    std::vector<Texture> spareLayers;
+};
+
+}  // namespace wumble::sdl

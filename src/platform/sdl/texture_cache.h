@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "platform/sdl/handles.h"
+#include "platform/sdl/typesetter.h"
+
+namespace wumble {
+class Content;
+}
+
+namespace wumble::sdl {
+
+/// Pictures and lettering on the graphics device: uploaded when first drawn, dropped when memory gets short.
+class TextureCache {
+public:
+    struct Image {
+        Texture texture;  ///< Premultiplied; null when it cannot be read.
+        Rect box;
+        std::size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
+    TextureCache(SDL_Renderer& device, const Content& content) : device(device), content(content) {}
+
+    const Image& picture(const Picture& picture, float pixelsPerUnit);
+    const Image& lettering(const TextField& field, const std::string& text, float pixelsPerUnit);
+
+    /// Drops what was drawn longest ago until the budget is kept. What this frame drew always stays.
+    void endFrame();
+    void clear();
+
+private:
+    /// The picture or field, which of its sizes, and the text.
+    using Key = std::tuple<const void*, int, std::string>;
+
+    template <class Make>
+    const Image& findOrMake(Key key, Make make);
+    Image upload(const Surface& pixels, const Rect& box);
+
+    SDL_Renderer& device;
+    const Content& content;
+    std::optional<Typesetter> typesetter;
+    std::map<Key, Image> images;
+    std::size_t totalBytes = 0;
+    std::uint64_t frame = 0;
+};
+
+}  // namespace wumble::sdl
