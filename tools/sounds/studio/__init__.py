@@ -1,0 +1,1 @@
+"""Turns the recipes in content/sounds/recipes/ into sound."""
