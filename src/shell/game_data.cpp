@@ -1,0 +1,34 @@
+#include "shell/game_data.h"
+
+#include "platform/services/store.h"
+
+namespace wumble {
+namespace {
+
+/// Calls `visit(key, field)` for each of the record's keys.
+template <class Visit>
+void forEachKey(Progress& progress, Visit visit) {
+    visit("numberOfPaws", progress.TotalPaws);
+    visit("bonus", progress.getOneTimeBonus);
+    visit("PanDone", progress.autoPanDone);
+    visit("wumbleGoodies", progress.currentGoodies);
+    for (int level = 1; level <= levelCount; ++level) {
+        visit("isLevel" + std::to_string(level) + "Played", progress.isLevelDone[level - 1]);
+    }
+}
+
+}  // namespace
+
+void GameData_SWCClass::initSharedObject(const std::string& versionNO) {
+    store.open("WumbleCat" + versionNO);
+    forEachKey(*this, [this](std::string_view key, auto& field) { field = store.get(key, field); });
+    updateSharedObject();
+}
+
+void GameData_SWCClass::updateSharedObject() {
+    forEachKey(*this, [this](std::string_view key, const auto& field) { store.set(key, field); });
+    // The store reports a failure itself, and the next save tries again.
+    store.flush();
+}
+
+}  // namespace wumble

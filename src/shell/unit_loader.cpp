@@ -1,0 +1,92 @@
+// The shell's unit loader: at most one unit is loaded, and a loading clip covers each switch.
+
+#include <exception>
+#include <iostream>
+
+#include "platform/content/content.h"
+#include "platform/display/stage.h"
+#include "platform/services/platform.h"
+#include "shell/settings.h"
+#include "shell/shell.h"
+
+namespace wumble {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Reading a file blocks, so it waits until the loading clip has had time to be drawn.
+constexpr Duration timeToShowLoading = 30ms;
+
+constexpr std::string_view portalOf(std::string_view edition) {
+    if (edition == "ios") return "APPS";
+    return edition == "amz" ? "AZS" : "GP";
+}
+
+}  // namespace
+
+void SWCClass::loadRequiredGame(std::string_view screen) {
+    if (loadedObject) removeGame();
+    addLoading();
+    requiredScreen = screen;
+    GameState = screen == "welcome" ? "menu" : "play";
+    if (screen == "selection") isHome = true;
+    if (const UnitKind* kind = unitFinder(screen)) loadUnit(*kind);
+}
+
+void SWCClass::loadUnit(const UnitKind& kind) {
+    requestedUnit = &kind;
+    if (isLoaded) return;
+    isLoaded = true;
+    if (knownUnits.contains(&kind)) {
+        completeHandler();
+    } else {
+        readDelay.start(timeToShowLoading, 1, [this] { readUnitFile(); });
+    }
+}
+
+void SWCClass::readUnitFile() {
+    readDelay.stop();
+    if (!platform.content.load(requestedUnit->file)) {
+        constexpr const char* message = "Cannot load the specified file.";
+        std::cerr << message << '\n';
+        stage.recordFault(message);
+        return;
+    }
+    if (knownUnits.insert(requestedUnit).second) requestedUnit->registerScripts(stage.scripts);
+    completeHandler();
+}
+
+void SWCClass::completeHandler() {
+    stage.setFrameRate(platform.content.frameRate(requestedUnit->file));
+    loadedObject = requestedUnit->create(*this);
+    clip().addChild(loadedObject->clip());
+    loadedObject->setPortal(portalOf(settings::edition));
+    try {
+        loadedObject->Main();
+        removeLoading();
+    } catch (const std::exception& error) {
+        // The unit stays loaded behind the loading clip, so that the back key still reaches it.
+        stage.recordFault(std::string("Main failed: ") + error.what());
+    }
+}
+
+void SWCClass::removeGame() {
+    if (loadedObject) {
+        loadedObject->clearGraphics();
+        loadedObject->resetAll();
+        loadedObject.reset();
+        addLoading();
+    }
+    isLoaded = false;
+}
+
+void SWCClass::addLoading() {
+    if (!loading) loading = clip().addNew("LoadingScreen");
+}
+
+void SWCClass::removeLoading() {
+    loading.remove();
+    loading = {};
+}
+
+}  // namespace wumble

@@ -1,0 +1,24 @@
+// The only place where the shell meets the units' main classes.
+
+#include "shell/units.h"
+
+#include "selection/selection_screen.h"
+
+namespace wumble {
+namespace {
+
+template <class MainClass>
+constexpr UnitKind kindOf(std::string_view file) {
+    return {file, MainClass::registerScripts,
+            [](Bridge& shell) -> ActorPtr<Unit> { return makeActor<MainClass>(shell); }};
+}
+
+constexpr UnitKind selectionUnit = kindOf<SelectionScreen>("selection");
+
+}  // namespace
+
+const UnitKind* findUnit(std::string_view screen) {
+    return screen == "selection" ? &selectionUnit : nullptr;
+}
+
+}  // namespace wumble
