@@ -21,38 +21,38 @@ void WumbleCat::startLevel() {
 
     entry->appearance.applyTo(game);
     step = entry->activity.create(stage, game);
-    addListeners();
+    addListeners(entry->activity.eventsHeard);
     sound().stopAllSoundEffects();
     stage.root().addChildAt(step->clip(), base);
-    for (const std::string_view type : entry->activity.eventsHeard) hearActivityEvent(type);
     step->init();
 
     if (std::exchange(game.isReplayCalled, false) || entry->musicStart == MusicStart::afresh) decideSound();
 }
 
-void WumbleCat::addListeners() {
-    const auto forward = [this](std::string_view type, void (Step_WumbleCat::*operation)(const Event&)) {
-        listen(step->clip(), type,
-               [activity = step.get(), operation](const Event& event) { (activity->*operation)(event); });
+void WumbleCat::addListeners(std::span<const std::string_view> eventsHeard) {
+    using Step = Step_WumbleCat;
+    static constexpr std::pair<std::string_view, void (Step::*)(const Event&)> inputs[] = {
+        {event::down, &Step::onDown}, {event::tick, &Step::onEnter}, {event::move, &Step::onMove},
+        {event::out, &Step::onOut},   {event::up, &Step::onUp},
     };
-    forward(event::down, &Step_WumbleCat::onDown);
-    forward(event::tick, &Step_WumbleCat::onEnter);
-    forward(event::move, &Step_WumbleCat::onMove);
-    forward(event::out, &Step_WumbleCat::onOut);
-    forward(event::up, &Step_WumbleCat::onUp);
-}
-
-void WumbleCat::hearActivityEvent(std::string_view type) {
     static constexpr std::pair<std::string_view, Answer> answers[] = {
-        {Step_WumbleCat::GAME_PAUSE, &WumbleCat::pauseGame},
-        {Step_WumbleCat::START_LEVEL, &WumbleCat::startLevel},
-        {Step_WumbleCat::GO_WELCOME, &WumbleCat::createWelcome},
-        {Step_WumbleCat::UPDATE_DATA, &WumbleCat::updateSharedObject},
-        {Step_WumbleCat::UPDATE_DATA1, &WumbleCat::updateData},
-        {Step_WumbleCat::PLAY_SELECTION, &WumbleCat::createSelectionScreen},
+        {Step::GAME_PAUSE, &WumbleCat::pauseGame},     {Step::START_LEVEL, &WumbleCat::startLevel},
+        {Step::GO_WELCOME, &WumbleCat::createWelcome}, {Step::UPDATE_DATA, &WumbleCat::updateSharedObject},
+        {Step::UPDATE_DATA1, &WumbleCat::updateData},  {Step::PLAY_SELECTION, &WumbleCat::createSelectionScreen},
     };
-    for (const auto& [name, operation] : answers) {
-        if (name == type) answer(*step, type, operation);
+
+    // A replaced activity lives until the current event is over, but is neither fed nor heard any more.
+    const std::weak_ptr<const void> inSlot = step->lifetime();
+    for (const auto& input : inputs) {
+        listen(step->clip(), input.first, [this, inSlot, operation = input.second](const Event& event) {
+            if (!inSlot.expired()) (*step.*operation)(event);
+        });
+    }
+    for (const auto& each : answers) {
+        if (std::ranges::find(eventsHeard, each.first) == eventsHeard.end()) continue;
+        listen(step->clip(), each.first, [this, inSlot, operation = each.second](const Event&) {
+            if (!inSlot.expired()) (this->*operation)();
+        });
     }
 }
 
@@ -68,13 +68,7 @@ void WumbleCat::clearGraphics() {
 }
 
 void WumbleCat::removeActivity() {
-    // The activity lives until the current event is over, and must not be heard or fed in the meantime.
-    const Clip scene = step->clip();
-    for (const std::string_view type : {event::down, event::tick, event::move, event::out, event::up,
-                                        Step_WumbleCat::GAME_PAUSE, Step_WumbleCat::START_LEVEL}) {
-        unlisten(scene, type);
-    }
-    scene.stopAll();
+    step->clip().stopAll();
     step.reset();
 }
 

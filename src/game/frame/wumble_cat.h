@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "game/activity/step.h"
@@ -73,8 +74,7 @@ private:
 
     // The activity slot and the pause: activity_slot.cpp.
     void startLevel();
-    void addListeners();
-    void hearActivityEvent(std::string_view type);
+    void addListeners(std::span<const std::string_view> eventsHeard);
     void removeActivity();
     void stopAllSound() const;
     void decideSound() const;
