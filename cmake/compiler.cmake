@@ -12,8 +12,8 @@ set(CMAKE_CXX_FLAGS_RELEASE -O2)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  # GCC 12 reports overlapping copies inside std::string's own operator+.
-  add_compile_options(-Wno-restrict)
+  # GCC 12 reports overlapping copies inside std::string's own operator+, and unset members inside std::variant.
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
 
 option(WUMBLE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)

@@ -2,6 +2,7 @@
 
 #include "shell/units.h"
 
+#include "game/frame/wumble_cat.h"
 #include "selection/selection_screen.h"
 
 namespace wumble {
@@ -13,11 +14,13 @@ constexpr UnitKind kindOf(std::string_view file) {
             [](Bridge& shell) -> ActorPtr<Unit> { return makeActor<MainClass>(shell); }};
 }
 
+constexpr UnitKind gameUnit = kindOf<WumbleCat>("game");
 constexpr UnitKind selectionUnit = kindOf<SelectionScreen>("selection");
 
 }  // namespace
 
 const UnitKind* findUnit(std::string_view screen) {
+    if (screen == "welcome" || screen == "tutorial" || screen == "youWin") return &gameUnit;
     return screen == "selection" ? &selectionUnit : nullptr;
 }
 
