@@ -1,0 +1,123 @@
+#include "platform/content/content.h"
+
+#include <cstring>
+#include <map>
+
+#include "platform/content/archive.h"
+#include "platform/content/unit_format.h"
+
+namespace wumble {
+namespace {
+
+using nlohmann::json;
+
+template <class T>
+using ByName = std::map<std::string, T, std::less<>>;
+
+struct Unit {
+    json record(std::string_view file) const { return json::from_cbor(archive->read(file)); }
+
+    std::vector<Stance> stanceRun(std::size_t first, std::size_t count) const {
+        if (count == 0 || (first + count) * sizeof(Stance) > stances.size()) return {Stance{}};
+        std::vector<Stance> run(count);
+        std::memcpy(run.data(), stances.data() + first * sizeof(Stance), count * sizeof(Stance));
+        return run;
+    }
+
+    std::unique_ptr<Archive> archive;
+    int frameRate = 0;
+    Content::Bytes stances;
+};
+
+struct ClassEntry {
+    int frameCount = 0;
+    const Unit* unit = nullptr;  ///< Null for a template, which has no definition.
+};
+
+}  // namespace
+
+struct Content::Units {
+    const Picture* picture(const std::string& name, const Unit& from) {
+        if (const auto known = pictures.find(name); known != pictures.end()) return &known->second;
+        return &(pictures[name] = unit::decodePicture(from.record(unit::pictureFile(name))));
+    }
+
+    const ClipDefinition* clip(std::string_view name, const Unit& from) {
+        if (const auto known = clips.find(name); known != clips.end()) return &known->second;
+        const unit::Links links{[&](const std::string& inner) { return clip(inner, from); },
+                                [&](const std::string& shown) { return picture(shown, from); },
+                                [&](std::size_t first, std::size_t count) { return from.stanceRun(first, count); }};
+        return &clips.emplace(name, unit::decodeClip(from.record(unit::clipFile(name)), links)).first->second;
+    }
+
+    std::filesystem::path folder;
+    ByName<Unit> loaded;
+    ByName<ClassEntry> classes;
+    ByName<double> soundSeconds;
+    ByName<ClipDefinition> clips;
+    ByName<Picture> pictures;
+};
+
+Content::Content(std::filesystem::path folder) : units(std::make_unique<Units>()) {
+    units->folder = std::move(folder);
+}
+
+Content::~Content() = default;
+
+bool Content::load(std::string_view name) {
+    if (isLoaded(name)) return true;
+    std::unique_ptr<Archive> archive = Archive::open(units->folder / (std::string(name) + ".unit"));
+    if (!archive) return false;
+    const json index = json::from_cbor(archive->read(unit::indexFile), true, false);
+    if (!index.is_object()) return false;
+
+    Bytes stances = archive->read(unit::stancesFile);
+    const Unit& added =
+        units->loaded[std::string(name)] = {std::move(archive), index.at("frameRate"), std::move(stances)};
+    for (const auto& entry : index.at("classes").items()) units->classes.insert({entry.key(), {entry.value(), &added}});
+    for (const auto& entry : index.at("templates").items()) units->classes.insert({entry.key(), {entry.value()}});
+    for (const auto& entry : index.at("sounds").items()) units->soundSeconds[entry.key()] = entry.value();
+    return true;
+}
+
+bool Content::isLoaded(std::string_view unit) const {
+    return units->loaded.contains(unit);
+}
+
+int Content::frameRate(std::string_view unit) const {
+    const auto found = units->loaded.find(unit);
+    return found == units->loaded.end() ? 0 : found->second.frameRate;
+}
+
+const ClipDefinition* Content::find(std::string_view className) {
+    const auto entry = units->classes.find(className);
+    if (entry == units->classes.end() || !entry->second.unit) return nullptr;
+    return units->clip(className, *entry->second.unit);
+}
+
+int Content::frameCount(std::string_view className) const {
+    const auto entry = units->classes.find(className);
+    return entry == units->classes.end() ? 0 : entry->second.frameCount;
+}
+
+Content::Bytes Content::read(std::string_view file) const {
+    for (const auto& [name, unit] : units->loaded) {
+        if (Bytes bytes = unit.archive->read(file); !bytes.empty()) return bytes;
+    }
+    return {};
+}
+
+Content::Bytes Content::readSound(std::string_view asset) const {
+    return read(unit::soundFile(asset));
+}
+
+std::optional<double> Content::soundSeconds(std::string_view asset) const {
+    const auto found = units->soundSeconds.find(asset);
+    return found == units->soundSeconds.end() ? std::nullopt : std::optional(found->second);
+}
+
+Content::Bytes Content::readFont() const {
+    return read(unit::fontFile);
+}
+
+}  // namespace wumble

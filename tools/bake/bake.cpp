@@ -1,0 +1,132 @@
+#include "bake/bake.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "bake/compiler.h"
+#include "bake/support.h"
+#include "bake/unit_writer.h"
+#include "platform/content/unit_format.h"
+
+namespace wumble::bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct UnitKind {
+    std::string name;
+    int frameRate;
+};
+
+const std::array<UnitKind, 3> unitKinds{{{"shell", 30}, {"selection", 12}, {"game", 12}}};
+
+std::string topFolder(const fs::path& file, const fs::path& content) {
+    return *file.lexically_relative(content).begin();
+}
+
+std::vector<fs::path> filesOf(const fs::path& content, std::string_view extension) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(content)) {
+        const fs::path& file = entry.path();
+        if (file.extension() == extension && topFolder(file, content) != "sounds") files.push_back(file);
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+fs::path cacheOf(const Job& job) {
+    if (!job.cache.empty()) return job.cache;
+    const char* shared = std::getenv("WUMBLE_BAKE_CACHE");
+    return shared && *shared ? shared : job.out / "cache";
+}
+
+class Bakery {
+public:
+    explicit Bakery(const Job& job) : job(job), pictures(filesOf(job.content, ".svg"), cacheOf(job), errors) {}
+
+    std::vector<std::string> run() {
+        readSources();
+        if (job.extraClasses) declareAll(parseYaml(job.extraClasses(compiler), "extra", errors), classes, "game");
+        for (const auto& [name, source] : rigs) errors.attempt([&] { compiler.checkRig(source.key); });
+        for (const auto& [name, source] : classes) errors.attempt([&] { compile(source); });
+        pictures.renderNew();
+        const fs::path list = job.content / "sounds" / "units.yaml";
+        if (fs::exists(list)) soundLists = parseYaml(readFile(list), list, errors);
+        errors.attempt([&] { soundLists.allowOnly({"shell", "selection", "game"}); });
+        fs::create_directories(job.out);
+        inParallel(unitKinds.size(), [&](std::size_t i) { write(unitKinds[i]); });
+        return errors.all();
+    }
+
+private:
+    void readSources() {
+        const std::vector<fs::path> files = filesOf(job.content, ".yaml");
+        std::vector<Node> roots(files.size());
+        inParallel(files.size(), [&](std::size_t i) { roots[i] = parseYaml(readFile(files[i]), files[i], errors); });
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const std::string folder = topFolder(files[i], job.content);
+            declareAll(roots[i], files[i].string().ends_with(".rig.yaml") ? rigs : classes,
+                       folder == "shell" || folder == "selection" ? folder : "game");
+        }
+    }
+
+    void declareAll(const Node& root, Sources& sources, const std::string& unit) {
+        errors.attempt([&] {
+            for (const Entry& entry : root.entries()) errors.attempt([&] { declare(entry, sources, unit); });
+        });
+    }
+
+    void declare(const Entry& entry, Sources& sources, const std::string& unit) {
+        const std::string& name = entry.key.text();
+        if (name.find_first_of(".~/\\:") != std::string::npos) throw entry.key.error("a name holds none of . ~ / \\ :");
+        const auto [first, isNew] = sources.emplace(name, entry);
+        if (!isNew) throw entry.key.error("'" + name + "' is doubled: see " + first->second.key.place());
+        if (&sources == &classes) unitOf[name] = unit;
+    }
+
+    void compile(const Entry& source) {
+        const std::string& name = source.key.text();
+        if (compiler.isOpenTemplate(source.value)) {
+            const Node frames = expand(source.value, classes).clip["frames"];
+            templates[name] = frames.isInteger() ? frames.integer() : 0;
+        } else {
+            clips[name] = std::get<const ClipDefinition*>(compiler.shown(source.key));
+        }
+    }
+
+    void write(const UnitKind& kind) {
+        UnitWriter writer(kind.frameRate, pictures);
+        for (const auto& [name, clip] : clips) {
+            if (unitOf.at(name) == kind.name) writer.addClip(*clip);
+        }
+        for (const auto& [name, frames] : templates) {
+            writer.addTemplate(name, frames > 0 ? frames : compiler.longestLike(name));
+        }
+        errors.attempt([&] {
+            for (const Node& asset : soundLists[kind.name].flattened()) {
+                errors.attempt([&] { writer.addSound(asset, job.content / "sounds" / (asset.text() + ".ogg")); });
+            }
+        });
+        if (kind.name == "shell") writer.addFile(unit::fontFile, readFile(WUMBLE_FONT_FILE));
+        writer.write(job.out / (kind.name + ".unit"));
+    }
+
+    const Job& job;
+    Errors errors;
+    Pictures pictures;
+    Sources classes;
+    Sources rigs;
+    Compiler compiler{classes, rigs, pictures, errors};
+    std::map<std::string, std::string> unitOf;
+    std::map<std::string, const ClipDefinition*> clips;
+    std::map<std::string, int> templates;  ///< With the frames that they state, else 0.
+    Node soundLists;
+};
+
+}  // namespace
+
+std::vector<std::string> bakeUnits(const Job& job) {
+    return Bakery(job).run();
+}
+
+}  // namespace wumble::bake

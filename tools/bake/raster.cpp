@@ -1,0 +1,235 @@
+#include "bake/raster.h"
+
+#include <librsvg/rsvg.h>
+#include <png.h>
+
+#include <cmath>
+#include <memory>
+
+#include "bake/support.h"
+#include "platform/content/unit_format.h"
+
+namespace wumble::bake {
+namespace {
+
+/// Raise this with every change to how pictures are rendered or cached.
+constexpr int rasterVersion = 1;
+
+constexpr float pixelsPerUnit = 2.4F;
+constexpr float longestSide = 4000;  // Every graphics chip takes textures of 4096 pixels.
+constexpr int levelCount = 4;
+constexpr int block = 1 << (levelCount - 1);  // Sides are multiples of this, so that every level halves exactly.
+constexpr int border = block / 2;
+constexpr float filterReach = 40;  // The measured outline leaves out what a blur spreads, in units.
+
+/// Premultiplied pixels as Cairo holds them: 0xAARRGGBB.
+struct Bitmap {
+    Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
+
+    std::uint32_t at(int x, int y) const {
+        return x < 0 || y < 0 || x >= width || y >= height ? 0 : pixels[y * width + x];
+    }
+
+    int width;
+    int height;
+    std::vector<std::uint32_t> pixels;
+};
+
+int wholeBlocks(float pixels) {
+    return block * static_cast<int>(std::ceil(pixels / block - 0.001F));
+}
+
+class Svg {
+public:
+    explicit Svg(const Drawing& drawing) : drawing(drawing) {
+        GError* fault = nullptr;
+        handle.reset(
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(drawing.svg.data()), drawing.svg.size(), &fault));
+        check(fault);
+    }
+
+    /// A box that surely holds everything drawn.
+    Rect extent() const {
+        RsvgRectangle ink{};
+        GError* fault = nullptr;
+        rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &canvas, &ink, nullptr, &fault);
+        check(fault);
+        const float margin = drawing.svg.find("filter") == std::string::npos ? 2 : filterReach;
+        return {static_cast<float>(ink.x) - margin, static_cast<float>(ink.y) - margin,
+                static_cast<float>(ink.width) + 2 * margin, static_cast<float>(ink.height) + 2 * margin};
+    }
+
+    Bitmap render(const Rect& box, int width, int height) const {
+        Bitmap bitmap(width, height);
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, width, height, width * 4);
+        cairo_t* cairo = cairo_create(surface);
+        cairo_scale(cairo, width / static_cast<double>(box.width), height / static_cast<double>(box.height));
+        cairo_translate(cairo, -box.x, -box.y);
+        GError* fault = nullptr;
+        rsvg_handle_render_document(handle.get(), cairo, &canvas, &fault);
+        cairo_destroy(cairo);
+        cairo_surface_destroy(surface);
+        check(fault);
+        return bitmap;
+    }
+
+private:
+    void check(GError* fault) const {
+        if (!fault) return;
+        const ContentError error(drawing.file, drawing.line, fault->message);
+        g_error_free(fault);
+        throw error;
+    }
+
+    static constexpr RsvgRectangle canvas{-canvasSize / 2, -canvasSize / 2, canvasSize, canvasSize};
+    const Drawing& drawing;
+    std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle{nullptr, g_object_unref};
+};
+
+float densityFor(const Drawing& drawing, const Rect& box) {
+    return std::min(pixelsPerUnit * drawing.detail, longestSide / std::max(box.width, box.height));
+}
+
+struct PixelBox {
+    int left, top, width, height;
+};
+
+PixelBox inkOf(const Bitmap& bitmap) {
+    int left = bitmap.width, top = bitmap.height, right = 0, bottom = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.at(x, y) == 0) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = y + 1;
+        }
+    }
+    if (right == 0) return {bitmap.width / 2, bitmap.height / 2, 0, 0};
+    return {left, top, right - left, bottom - top};
+}
+
+Bitmap cropped(const Bitmap& bitmap, const PixelBox& box) {
+    Bitmap part(box.width, box.height);
+    for (int y = 0; y < box.height; ++y) {
+        for (int x = 0; x < box.width; ++x) part.pixels[y * box.width + x] = bitmap.at(box.left + x, box.top + y);
+    }
+    return part;
+}
+
+Bitmap renderClipped(const Drawing& drawing, Raster& raster) {
+    const Rect box = raster.ink = raster.picture.box = *drawing.clip;
+    const float density = densityFor(drawing, box);
+    return Svg(drawing).render(box, wholeBlocks(box.width * density), wholeBlocks(box.height * density));
+}
+
+/// Trims the picture to its ink and gives it a transparent border, which keeps its edges smooth when it is turned.
+Bitmap renderBordered(const Drawing& drawing, Raster& raster) {
+    const Svg svg(drawing);
+    const Rect extent = svg.extent();
+    const float density = densityFor(drawing, extent);
+    const auto inUnits = [&](const PixelBox& box) {
+        return Rect{extent.x + box.left / density, extent.y + box.top / density, box.width / density,
+                    box.height / density};
+    };
+    const PixelBox all{0, 0, wholeBlocks(extent.width * density), wholeBlocks(extent.height * density)};
+    const Bitmap bitmap = svg.render(inUnits(all), all.width, all.height);
+    const PixelBox ink = inkOf(bitmap);
+    const int width = wholeBlocks(ink.width + 2 * border);
+    const int height = wholeBlocks(ink.height + 2 * border);
+    const PixelBox kept{ink.left - (width - ink.width) / 2, ink.top - (height - ink.height) / 2, width, height};
+    raster.ink = inUnits(ink);
+    raster.picture.box = inUnits(kept);
+    return cropped(bitmap, kept);
+}
+
+Bitmap halved(const Bitmap& bitmap) {
+    Bitmap half(bitmap.width / 2, bitmap.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            for (int shift = 0; shift < 32; shift += 8) {
+                const auto part = [&](int dx, int dy) { return (bitmap.at(2 * x + dx, 2 * y + dy) >> shift) & 0xff; };
+                half.pixels[y * half.width + x] |= (part(0, 0) + part(1, 0) + part(0, 1) + part(1, 1) + 2) / 4 << shift;
+            }
+        }
+    }
+    return half;
+}
+
+/// A cell is solid when a pixel in it, or within the margin around it, is at least half opaque.
+HitMask hitMaskOf(const Bitmap& bitmap) {
+    HitMask mask{bitmap.width / block, bitmap.height / block};
+    mask.solid.resize(static_cast<std::size_t>(mask.columns) * mask.rows);
+    const auto cell = [](int pixel, int cells) { return std::clamp(pixel / block, 0, cells - 1); };
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.at(x, y) >> 24 < 127) continue;
+            for (const int row : {cell(y - border, mask.rows), cell(y + border, mask.rows)}) {
+                mask.solid[row * mask.columns + cell(x - border, mask.columns)] = true;
+                mask.solid[row * mask.columns + cell(x + border, mask.columns)] = true;
+            }
+        }
+    }
+    return mask;
+}
+
+/// The pixels stay premultiplied. Unfiltered rows suit flat colours and decode fastest.
+std::string pngOf(const Bitmap& bitmap) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = bitmap.width;
+    image.height = bitmap.height;
+    image.format = PNG_FORMAT_BGRA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string png(size, '\0');
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, bitmap.pixels.data(), 0, nullptr)) {
+        throw std::runtime_error(image.message);
+    }
+    return png.substr(0, size);
+}
+
+std::string cacheKey(const Drawing& drawing) {
+    // The detail and the clipping box are attributes within the document.
+    return hex(hashOf(drawing.svg, rasterVersion));
+}
+
+std::string packed(const Raster& raster) {
+    nlohmann::json record{{"picture", unit::encode(raster.picture)}, {"ink", raster.ink}};
+    for (const std::string& png : raster.pngs) record["pngs"].push_back(png);
+    return unit::pack(record);
+}
+
+Raster unpacked(const std::string& bytes) {
+    const auto record = nlohmann::json::from_cbor(bytes);
+    return {unit::decodePicture(record.at("picture")), record.at("ink"), record.at("pngs")};
+}
+
+}  // namespace
+
+Raster rasterise(const Drawing& drawing) {
+    Raster raster;
+    Bitmap bitmap = drawing.clip ? renderClipped(drawing, raster) : renderBordered(drawing, raster);
+    raster.picture.hitMask = hitMaskOf(bitmap);
+    for (int level = 0; level < levelCount; ++level) {
+        if (level > 0) bitmap = halved(bitmap);
+        const std::string& png = raster.pngs.emplace_back(pngOf(bitmap));
+        raster.picture.levels.push_back({bitmap.width, bitmap.height, "levels/" + hex(hashOf(png)) + ".png"});
+    }
+    return raster;
+}
+
+Raster rasteriseCached(const Drawing& drawing, const std::filesystem::path& cache) {
+    const std::filesystem::path file = cache / cacheKey(drawing);
+    try {
+        if (std::filesystem::exists(file)) return unpacked(readFile(file));
+    } catch (const nlohmann::json::exception&) {
+        // A damaged entry is made anew.
+    }
+    Raster raster = rasterise(drawing);
+    replaceFile(file, packed(raster));
+    return raster;
+}
+
+}  // namespace wumble::bake

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bake/sheet.h"
+#include "platform/display/definitions.h"
+
+namespace wumble::bake {
+
+/// A drawing turned into pixels.
+struct Raster {
+    Picture picture;  ///< Its name is left empty, and the files of its levels are named after their content.
+    Rect ink;         ///< The picture's box without its transparent border.
+    std::vector<std::string> pngs;  ///< One for each level.
+};
+
+Raster rasterise(const Drawing& drawing);
+/// Takes the raster from the folder `cache` if it is there, else makes it and leaves it there.
+Raster rasteriseCached(const Drawing& drawing, const std::filesystem::path& cache);
+
+}  // namespace wumble::bake

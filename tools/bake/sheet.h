@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bake/errors.h"
+#include "platform/display/geometry.h"
+
+namespace wumble::bake {
+
+/// The side of the square, centred on a picture's origin, that the document of a Drawing shows.
+inline constexpr int canvasSize = 16000;
+
+/// One picture cut out of its sheet.
+struct Drawing {
+    std::string name;
+    std::string file;
+    int line = 0;
+    std::string svg;  ///< A document of its own, which holds only what the picture uses.
+    float detail = 1;
+    std::optional<Rect> clip;
+};
+
+std::vector<Drawing> readSheet(const std::filesystem::path& file, Errors& errors);
+
+}  // namespace wumble::bake

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "bake/pictures.h"
+
+namespace wumble::bake {
+
+/// Gathers what one unit file holds.
+class UnitWriter {
+public:
+    UnitWriter(int frameRate, const Pictures& pictures) : frameRate(frameRate), pictures(pictures) {}
+
+    /// Adds everything that the clip can show along with it.
+    void addClip(const ClipDefinition& clip);
+    /// A class that has no definition of its own, but takes frame scripts.
+    void addTemplate(const std::string& name, int frameCount) { templates[name] = frameCount; }
+    void addSound(const Node& asset, const std::filesystem::path& file);
+    void addFile(const std::string& name, std::string bytes) { files[name] = std::move(bytes); }
+
+    void write(const std::filesystem::path& file);
+
+private:
+    void addPicture(const Picture& picture);
+    std::size_t addStances(const std::vector<Stance>& run);
+
+    int frameRate;
+    const Pictures& pictures;
+    std::map<std::string, std::string> files;
+    std::map<std::string, int> classes;
+    std::map<std::string, int> templates;
+    std::map<std::string, double> sounds;
+    std::string stances;
+    std::unordered_map<std::uint64_t, std::size_t> stanceRuns;
+};
+
+}  // namespace wumble::bake
