@@ -35,9 +35,8 @@ std::vector<fs::path> filesOf(const fs::path& content, std::string_view extensio
 }
 
 fs::path cacheOf(const Job& job) {
-    if (!job.cache.empty()) return job.cache;
     const char* shared = std::getenv("WUMBLE_BAKE_CACHE");
-    return shared && *shared ? shared : job.out / "cache";
+    return shared && *shared ? shared : job.cache;
 }
 
 class Bakery {

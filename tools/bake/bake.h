@@ -12,8 +12,8 @@ class Compiler;
 struct Job {
     std::filesystem::path content;
     std::filesystem::path out;
-    /// Where rendered pictures are kept between runs. Default: $WUMBLE_BAKE_CACHE, else `cache` within `out`.
-    std::filesystem::path cache;
+    /// Where rendered pictures are kept between runs. $WUMBLE_BAKE_CACHE, if it is set, takes its place.
+    std::filesystem::path cache = out / "cache";
     /// Gives the YAML of further classes for the game unit; it may ask the compiler about the rigs.
     std::function<std::string(Compiler&)> extraClasses;
 };

@@ -81,7 +81,8 @@ Stance Child::stanceOn(int frame) const {
 }
 
 Node asChild(const Node& node) {
-    return hasAny(node, {"show", "area", "fill", "text"}) ? node : Node().with("show", node);
+    // Beside `like`, these keys are parameters.
+    return hasAny(node, {"show", "area", "fill", "text"}) && !node.has("like") ? node : Node().with("show", node);
 }
 
 bool showsSomething(const Node& child) {

@@ -17,7 +17,7 @@ using Shown = decltype(Placement::content);
 class Compiler {
 public:
     Compiler(const Sources& classes, const Sources& rigSources, Pictures& pictures, Errors& errors)
-        : errors(errors), classes(classes), rigSources(rigSources), pictures(pictures) {}
+        : pictures(pictures), errors(errors), classes(classes), rigSources(rigSources) {}
 
     /// A template with a parameter that has no default is never baked by itself.
     bool isOpenTemplate(const Node& clip) const;
@@ -34,6 +34,7 @@ public:
     /// Finds the faults in those words and motions of a rig that no pose uses.
     void checkRig(const Node& name);
 
+    Pictures& pictures;
     Errors& errors;
 
 private:
@@ -43,7 +44,6 @@ private:
 
     const Sources& classes;
     const Sources& rigSources;
-    Pictures& pictures;
     std::unordered_map<std::string, ClipDefinition> clips;
     std::unordered_map<std::string, const ClipDefinition*> variants;
     std::set<std::string> underway;

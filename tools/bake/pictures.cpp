@@ -81,6 +81,14 @@ const Picture* Pictures::find(const Node& name) const {
     return &item->second.raster.picture;
 }
 
+std::vector<std::string> Pictures::namesOn(const std::string& sheet) const {
+    std::vector<std::string> names;
+    for (const auto& [name, item] : items) {
+        if (name.starts_with(sheet + ".")) names.push_back(name);
+    }
+    return names;
+}
+
 const Picture* Pictures::recoloured(const Picture& picture, const Recolouring& recolouring) {
     const std::string name = picture.name + suffixFor(recolouring);
     const Picture*& variant = variants[name];

@@ -23,6 +23,7 @@ public:
     Pictures(const std::vector<std::filesystem::path>& sheets, std::filesystem::path cache, Errors& errors);
 
     const Picture* find(const Node& name) const;
+    std::vector<std::string> namesOn(const std::string& sheet) const;
     /// The picture itself if it has none of the colours. A new one has no pixels until `renderNew`.
     const Picture* recoloured(const Picture& picture, const Recolouring& recolouring);
     void renderNew();
@@ -39,7 +40,7 @@ private:
 
     std::filesystem::path cache;
     Errors& errors;
-    std::unordered_map<std::string, Item> items;
+    std::map<std::string, Item> items;
     std::vector<Item*> unrendered;
     std::unordered_map<std::string, const Picture*> variants;
 };

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <sstream>
 
 #include "bake/support.h"
 #include "platform/content/unit_format.h"
@@ -39,53 +40,55 @@ int wholeBlocks(float pixels) {
     return block * static_cast<int>(std::ceil(pixels / block - 0.001F));
 }
 
-class Svg {
-public:
-    explicit Svg(const Drawing& drawing) : drawing(drawing) {
-        GError* fault = nullptr;
-        handle.reset(
-            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(drawing.svg.data()), drawing.svg.size(), &fault));
-        check(fault);
-    }
+void check(GError* fault, const Drawing& drawing) {
+    if (!fault) return;
+    const ContentError error(drawing.file, drawing.line, fault->message);
+    g_error_free(fault);
+    throw error;
+}
 
-    /// A box that surely holds everything drawn.
-    Rect extent() const {
-        RsvgRectangle ink{};
-        GError* fault = nullptr;
-        rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &canvas, &ink, nullptr, &fault);
-        check(fault);
-        const float margin = drawing.svg.find("filter") == std::string::npos ? 2 : filterReach;
-        return {static_cast<float>(ink.x) - margin, static_cast<float>(ink.y) - margin,
-                static_cast<float>(ink.width) + 2 * margin, static_cast<float>(ink.height) + 2 * margin};
-    }
+/// The drawing as a document that shows exactly `box`.
+auto open(const Drawing& drawing, const Rect& box) {
+    std::ostringstream text;
+    text << "<svg preserveAspectRatio='none' viewBox='" << box.x << ' ' << box.y << ' ' << box.width << ' '
+         << box.height << "'" << drawing.svg.substr(std::string_view("<svg").size());
+    GError* fault = nullptr;
+    std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.view().data()), text.view().size(), &fault),
+        g_object_unref);
+    check(fault, drawing);
+    return handle;
+}
 
-    Bitmap render(const Rect& box, int width, int height) const {
-        Bitmap bitmap(width, height);
-        cairo_surface_t* surface = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, width, height, width * 4);
-        cairo_t* cairo = cairo_create(surface);
-        cairo_scale(cairo, width / static_cast<double>(box.width), height / static_cast<double>(box.height));
-        cairo_translate(cairo, -box.x, -box.y);
-        GError* fault = nullptr;
-        rsvg_handle_render_document(handle.get(), cairo, &canvas, &fault);
-        cairo_destroy(cairo);
-        cairo_surface_destroy(surface);
-        check(fault);
-        return bitmap;
-    }
+/// A box that surely holds everything drawn.
+Rect extentOf(const Drawing& drawing) {
+    // Measuring looks beyond the viewport, and a small one keeps it quick.
+    constexpr float side = 100;
+    const RsvgRectangle viewport{0, 0, side, side};
+    RsvgRectangle ink{};
+    GError* fault = nullptr;
+    rsvg_handle_get_geometry_for_layer(open(drawing, {0, 0, side, side}).get(), nullptr, &viewport, &ink, nullptr,
+                                       &fault);
+    check(fault, drawing);
+    const float margin = drawing.svg.find("filter") == std::string::npos ? 2 : filterReach;
+    return {static_cast<float>(ink.x) - margin, static_cast<float>(ink.y) - margin,
+            static_cast<float>(ink.width) + 2 * margin, static_cast<float>(ink.height) + 2 * margin};
+}
 
-private:
-    void check(GError* fault) const {
-        if (!fault) return;
-        const ContentError error(drawing.file, drawing.line, fault->message);
-        g_error_free(fault);
-        throw error;
-    }
-
-    static constexpr RsvgRectangle canvas{-canvasSize / 2, -canvasSize / 2, canvasSize, canvasSize};
-    const Drawing& drawing;
-    std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle{nullptr, g_object_unref};
-};
+Bitmap render(const Drawing& drawing, const Rect& box, int width, int height) {
+    const auto handle = open(drawing, box);
+    Bitmap bitmap(width, height);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    cairo_t* cairo = cairo_create(surface);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    GError* fault = nullptr;
+    rsvg_handle_render_document(handle.get(), cairo, &viewport, &fault);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+    check(fault, drawing);
+    return bitmap;
+}
 
 float densityFor(const Drawing& drawing, const Rect& box) {
     return std::min(pixelsPerUnit * drawing.detail, longestSide / std::max(box.width, box.height));
@@ -121,20 +124,19 @@ Bitmap cropped(const Bitmap& bitmap, const PixelBox& box) {
 Bitmap renderClipped(const Drawing& drawing, Raster& raster) {
     const Rect box = raster.ink = raster.picture.box = *drawing.clip;
     const float density = densityFor(drawing, box);
-    return Svg(drawing).render(box, wholeBlocks(box.width * density), wholeBlocks(box.height * density));
+    return render(drawing, box, wholeBlocks(box.width * density), wholeBlocks(box.height * density));
 }
 
 /// Trims the picture to its ink and gives it a transparent border, which keeps its edges smooth when it is turned.
 Bitmap renderBordered(const Drawing& drawing, Raster& raster) {
-    const Svg svg(drawing);
-    const Rect extent = svg.extent();
+    const Rect extent = extentOf(drawing);
     const float density = densityFor(drawing, extent);
     const auto inUnits = [&](const PixelBox& box) {
         return Rect{extent.x + box.left / density, extent.y + box.top / density, box.width / density,
                     box.height / density};
     };
     const PixelBox all{0, 0, wholeBlocks(extent.width * density), wholeBlocks(extent.height * density)};
-    const Bitmap bitmap = svg.render(inUnits(all), all.width, all.height);
+    const Bitmap bitmap = render(drawing, inUnits(all), all.width, all.height);
     const PixelBox ink = inkOf(bitmap);
     const int width = wholeBlocks(ink.width + 2 * border);
     const int height = wholeBlocks(ink.height + 2 * border);

@@ -87,10 +87,7 @@ private:
         pugi::xml_document own;
         pugi::xml_node svg = own.append_child("svg");
         for (const pugi::xml_attribute attribute : root.attributes()) svg.append_copy(attribute);
-        for (const char* layout : {"viewBox", "width", "height"}) svg.remove_attribute(layout);
-        const std::string corner = std::to_string(-canvasSize / 2) + " ";
-        const std::string side = std::to_string(canvasSize);
-        svg.append_attribute("viewBox") = (corner + corner + side + " " + side).c_str();
+        for (const char* layout : {"viewBox", "width", "height", "preserveAspectRatio"}) svg.remove_attribute(layout);
 
         std::map<std::string, pugi::xml_node> used;
         pugi::xml_node definitions = svg.append_child("defs");
@@ -103,7 +100,7 @@ private:
         svg.append_copy(group);
 
         std::ostringstream stream;
-        own.save(stream, "", pugi::format_raw);
+        own.save(stream, "", pugi::format_raw | pugi::format_no_declaration);
         return stream.str();
     }
 

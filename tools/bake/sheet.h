@@ -10,15 +10,12 @@
 
 namespace wumble::bake {
 
-/// The side of the square, centred on a picture's origin, that the document of a Drawing shows.
-inline constexpr int canvasSize = 16000;
-
 /// One picture cut out of its sheet.
 struct Drawing {
     std::string name;
     std::string file;
     int line = 0;
-    std::string svg;  ///< A document of its own, which holds only what the picture uses.
+    std::string svg;  ///< A document of its own, with only what the picture uses. It begins "<svg" and has no size.
     float detail = 1;
     std::optional<Rect> clip;
 };
