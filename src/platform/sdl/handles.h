@@ -4,9 +4,11 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace wumble::sdl {
 
@@ -32,6 +34,11 @@ template <class T>
 T* require(T* resource, const char* failure) {
     if (!resource) throw Error(failure);
     return resource;
+}
+
+/// Lets SDL read bytes, which must outlive the reader.
+inline SDL_RWops* readerOf(const std::vector<std::uint8_t>& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 /// Keeps SDL's video running.

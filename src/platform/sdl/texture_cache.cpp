@@ -31,7 +31,7 @@ int levelFor(const Picture& picture, float pixelsPerUnit) {
 }
 
 Surface decode(const Content::Bytes& file) {
-    return Surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
+    return Surface(IMG_Load_RW(readerOf(file), SDL_TRUE));
 }
 
 }  // namespace

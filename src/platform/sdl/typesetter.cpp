@@ -31,7 +31,7 @@ Typesetter::Typesetter(std::vector<std::uint8_t> fontFile)
     : file(std::move(fontFile)), ruler(openFont(rulerPixels)), pen(openFont(rulerPixels)) {}
 
 Typesetter::Font Typesetter::openFont(int pixels) const {
-    Font font(TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE, pixels));
+    Font font(TTF_OpenFontRW(readerOf(file), SDL_TRUE, pixels));
     if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
 }

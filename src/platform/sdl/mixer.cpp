@@ -1,0 +1,105 @@
+#include "platform/sdl/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace wumble::sdl {
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int bufferFrames = 1024;
+/// Longer than any effect that loops, shorter than any music.
+constexpr double shortestStreamSeconds = 25;
+
+int deviceVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME));
+}
+
+void reportUnplayable(std::string_view asset) {
+    std::cerr << "Cannot play the sound " << asset << ": " << SDL_GetError() << '\n';
+}
+
+}  // namespace
+
+Mixer::Mixer(const Content& content) : content(content) {
+    isOpen = Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) == 0;
+    if (isOpen) {
+        Mix_AllocateChannels(static_cast<int>(voices.size()));
+    } else {
+        std::cerr << "No sound device: the game is silent.\n";
+    }
+}
+
+Mixer::~Mixer() {
+    stopAll();
+    effects.clear();
+    if (isOpen) Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Audio::Channel Mixer::play(std::string_view asset, int times, float volume) {
+    const std::optional<double> seconds = content.soundSeconds(asset);
+    if (!isOpen || !seconds) return 0;
+    // The device streams one sound at a time.
+    if (times == forever && *seconds >= shortestStreamSeconds && !stream) return playStreamed(asset, volume);
+    return playDecoded(asset, times, volume);
+}
+
+Audio::Channel Mixer::playStreamed(std::string_view asset, float volume) {
+    stream = Stream{++lastChannel, content.readSound(asset)};
+    stream->music.reset(Mix_LoadMUS_RW(readerOf(stream->file), SDL_TRUE));
+    Mix_VolumeMusic(deviceVolume(volume));
+    if (stream->music && Mix_PlayMusic(stream->music.get(), -1) == 0) return stream->channel;
+    reportUnplayable(asset);
+    stream.reset();
+    return 0;
+}
+
+Audio::Channel Mixer::playDecoded(std::string_view asset, int times, float volume) {
+    Mix_Chunk* sound = decoded(asset);
+    const int voice = Mix_GroupAvailable(-1);
+    if (!sound || voice < 0) return 0;
+    Mix_Volume(voice, deviceVolume(volume));
+    if (Mix_PlayChannel(voice, sound, times == forever ? -1 : std::max(times, 1) - 1) < 0) return 0;
+    return voices.at(voice) = ++lastChannel;
+}
+
+Mix_Chunk* Mixer::decoded(std::string_view asset) {
+    auto effect = effects.find(asset);
+    if (effect == effects.end()) {
+        const Content::Bytes file = content.readSound(asset);
+        effect = effects.emplace(asset, Mix_LoadWAV_RW(readerOf(file), SDL_TRUE)).first;
+        if (!effect->second) reportUnplayable(asset);
+    }
+    return effect->second.get();
+}
+
+void Mixer::stop(Channel channel) {
+    if (isStream(channel)) stream.reset();
+    if (const auto voice = voiceOf(channel)) Mix_HaltChannel(*voice);
+}
+
+void Mixer::setVolume(Channel channel, float volume) {
+    if (isStream(channel)) Mix_VolumeMusic(deviceVolume(volume));
+    if (const auto voice = voiceOf(channel)) Mix_Volume(*voice, deviceVolume(volume));
+}
+
+bool Mixer::isPlaying(Channel channel) const {
+    const auto voice = voiceOf(channel);
+    return isStream(channel) || (voice && Mix_Playing(*voice) != 0);
+}
+
+void Mixer::stopAll() {
+    stream.reset();
+    if (isOpen) Mix_HaltChannel(-1);
+}
+
+std::optional<int> Mixer::voiceOf(Channel channel) const {
+    const auto voice = std::ranges::find(voices, channel);
+    if (channel == 0 || voice == voices.end()) return std::nullopt;
+    return static_cast<int>(voice - voices.begin());
+}
+
+}  // namespace wumble::sdl

@@ -1,0 +1,56 @@
+#include "platform/sdl/system_services.h"
+
+#include <array>
+#include <iostream>
+
+#include "platform/display/stage.h"
+
+namespace wumble::sdl {
+
+void SystemDialogs::showPending(SDL_Window* parent, Stage& stage) {
+    if (!pending) return;
+    const auto [question, answer] = *std::exchange(pending, std::nullopt);
+
+    enum Choice { none = -1, yes, no };
+    const std::array buttons{
+        SDL_MessageBoxButtonData{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, yes, question.yes.c_str()},
+        SDL_MessageBoxButtonData{SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, no, question.no.c_str()},
+    };
+    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION,
+                                 .window = parent,
+                                 .title = question.title.c_str(),
+                                 .message = question.message.c_str(),
+                                 .numbuttons = static_cast<int>(buttons.size()),
+                                 .buttons = buttons.data()};
+    int choice = none;
+    if (SDL_ShowMessageBox(&box, &choice) != 0) std::cerr << "Cannot show a dialog: " << SDL_GetError() << '\n';
+    stage.handle([&] { answer(choice == yes ? question.yes : choice == no ? question.no : ""); });
+}
+
+void SystemApplication::guardOrientation(OrientationGuard guard) {
+    // SDL wants the allowed orientations beforehand, so the guard is asked about each, as seen from the landscape
+    // in which the game starts.
+    constexpr std::array<std::pair<Orientation, const char*>, 4> names{{
+        {Orientation::rotatedLeft, "LandscapeLeft "},
+        {Orientation::rotatedRight, "LandscapeRight "},
+        {Orientation::upright, "Portrait "},
+        {Orientation::upsideDown, "PortraitUpsideDown "},
+    }};
+    std::string allowed;
+    for (const auto& [coming, name] : names) {
+        if (guard({.stageIsWide = true, .current = Orientation::rotatedLeft, .coming = coming})) allowed += name;
+    }
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, allowed.c_str());
+}
+
+std::string SystemApplication::processor() const {
+#if defined(__arm__) || defined(__aarch64__)
+    return "ARM";
+#elif defined(__i386__) || defined(__x86_64__)
+    return "x86";
+#else
+    return "other";
+#endif
+}
+
+}  // namespace wumble::sdl

@@ -1,0 +1,122 @@
+#include "platform/sdl/window.h"
+
+#include <algorithm>
+#include <span>
+
+namespace wumble::sdl {
+namespace {
+
+constexpr float largestFirstScale = 1.6F;
+constexpr float largestShareOfDesktop = 0.9F;
+constexpr int usualRefreshRate = 60;
+constexpr int iconPixels = 128;
+
+Video startVideo() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Left to itself, SDL falls back to a driver that shows nothing. The user's SDL_VIDEODRIVER still wins.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+#endif
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // Until the game asks to keep the screen awake.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    return {};
+}
+
+SDL_Window* openWindow(const char* title, bool fullscreen) {
+    float scale = largestFirstScale;
+    if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+        scale = std::min({scale, static_cast<float>(desktop.w) / viewWidth * largestShareOfDesktop,
+                          static_cast<float>(desktop.h) / viewHeight * largestShareOfDesktop});
+    }
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return require(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    static_cast<int>(viewWidth * scale), static_cast<int>(viewHeight * scale), flags),
+                   "cannot open a window");
+}
+
+void clear(SDL_Renderer* device, SDL_Color colour) {
+    SDL_SetRenderDrawColor(device, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderClear(device);
+}
+
+/// The system takes icons with straight alpha.
+void unpremultiply(std::span<SDL_Color> pixels) {
+    for (SDL_Color& pixel : pixels) {
+        if (pixel.a == 0) continue;
+        for (Uint8* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(255, *channel * 255 / pixel.a);
+    }
+}
+
+}  // namespace
+
+Window::Window(const char* title, bool fullscreen, const Content& content)
+    : video(startVideo()),
+      window(openWindow(title, fullscreen)),
+      renderer(*window, content, true),
+      handCursor(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
+    SDL_SetWindowMinimumSize(handle(), static_cast<int>(viewWidth / 2), static_cast<int>(viewHeight / 2));
+    SDL_StopTextInput();
+}
+
+Point Window::size() const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(handle(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+bool Window::isHidden() const {
+    return (SDL_GetWindowFlags(handle()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
+std::chrono::microseconds Window::refreshInterval() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(handle()), &mode);
+    const int rate = mode.refresh_rate > 0 ? mode.refresh_rate : usualRefreshRate;
+    return std::chrono::microseconds(std::chrono::seconds(1)) / rate;
+}
+
+void Window::notice(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_DEVICE_RESET) renderer.forgetTextures();
+    if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_WINDOWEVENT) isStale = true;
+}
+
+bool Window::show(const DrawList& list) {
+    if (!isStale && list == shown) return false;
+    isStale = false;
+    shown = list;
+
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer.device(), &width, &height);
+    clear(renderer.device(), {255, 255, 255, SDL_ALPHA_OPAQUE});
+    renderer.draw(list, viewRect, {0, 0, static_cast<float>(width), static_cast<float>(height)});
+    SDL_RenderPresent(renderer.device());
+    return true;
+}
+
+void Window::setIcon(const DrawList& list, const Rect& view) {
+    SDL_Renderer* device = renderer.device();
+    const Texture target(
+        SDL_CreateTexture(device, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, iconPixels, iconPixels));
+    const Surface icon(SDL_CreateRGBSurfaceWithFormat(0, iconPixels, iconPixels, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!target || !icon) return;
+
+    SDL_SetRenderTarget(device, target.get());
+    clear(device, {});
+    renderer.draw(list, view, {0, 0, iconPixels, iconPixels});
+    SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, icon->pixels, icon->pitch);
+    SDL_SetRenderTarget(device, nullptr);
+
+    unpremultiply({static_cast<SDL_Color*>(icon->pixels), std::size_t{iconPixels} * iconPixels});
+    SDL_SetWindowIcon(handle(), icon.get());
+}
+
+void Window::setHandCursor(bool hand) {
+    SDL_Cursor* wanted = hand && handCursor ? handCursor.get() : SDL_GetDefaultCursor();
+    if (SDL_GetCursor() != wanted) SDL_SetCursor(wanted);
+}
+
+}  // namespace wumble::sdl

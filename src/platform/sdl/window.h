@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+
+#include "platform/sdl/renderer.h"
+
+namespace wumble::sdl {
+
+/// The game's window, over which the view is stretched exactly. Throws `Error` where there is no display.
+class Window {
+public:
+    Window(const char* title, bool fullscreen, const Content& content);
+
+    SDL_Window* handle() const { return window.get(); }
+    /// In the units of the mouse's coordinates, which are not pixels on a dense display.
+    Point size() const;
+    bool isHidden() const;
+    std::chrono::microseconds refreshInterval() const;
+
+    /// Takes note of what makes the shown picture stale.
+    void notice(const SDL_Event& event);
+    /// Draws the list, unless the window shows it already. Returns whether it drew.
+    bool show(const DrawList& list);
+    /// The icon is the part `view` of the list.
+    void setIcon(const DrawList& list, const Rect& view);
+    void setHandCursor(bool hand);
+
+private:
+    Video video;
+    WindowHandle window;
+    Renderer renderer;
+    Handle<SDL_Cursor, SDL_FreeCursor> handCursor;
+    DrawList shown;
+    bool isStale = true;
+};
+
+}  // namespace wumble::sdl

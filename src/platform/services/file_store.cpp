@@ -1,0 +1,110 @@
+#include "platform/services/file_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+namespace wumble {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, CloseFile>;
+
+/// Values of any other kind are left out, so that their keys count as missing.
+Store::Values valuesOf(const Json& record) {
+    Store::Values values;
+    for (const auto& [key, value] : record.items()) {
+        if (value.is_boolean()) {
+            values[key] = value.get<bool>();
+        } else if (value.is_string()) {
+            values[key] = value.get<std::string>();
+        } else if (value.is_number_integer() && value.get<double>() == value.get<std::int32_t>()) {
+            values[key] = value.get<std::int32_t>();
+        }
+    }
+    return values;
+}
+
+std::string textOf(const Store::Values& values) {
+    Json record = Json::object();
+    for (const auto& [key, value] : values) record[key] = std::visit([](const auto& it) { return Json(it); }, value);
+    return record.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+/// Under a name that no earlier damaged file has.
+bool setAside(const fs::path& file) {
+    std::error_code error;
+    fs::path aside = file.string() + ".damaged";
+    for (int number = 2; fs::exists(aside, error); ++number)
+        aside = file.string() + ".damaged" + std::to_string(number);
+    fs::rename(file, aside, error);
+    std::cerr << "The saved progress in " << file.string() << " cannot be read; "
+              << (error ? "it is left alone" : "it is kept as " + aside.filename().string()) << ".\n";
+    return !error;
+}
+
+void writeDurably(const fs::path& path, const std::string& text) {
+    const File file(std::fopen(path.c_str(), "wb"));
+    if (!file || std::fwrite(text.data(), 1, text.size(), file.get()) != text.size() || std::fflush(file.get()) != 0 ||
+        fsync(fileno(file.get())) != 0) {
+        throw std::system_error(errno, std::generic_category());
+    }
+}
+
+/// Makes a rename in the folder survive a power cut, where the file system can.
+void syncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+}  // namespace
+
+Store::Values FileStore::load(const std::string& storeName) {
+    const fs::path path = fileOf(storeName);
+    damagedFileRemains = false;
+    if (std::error_code error; !fs::exists(path, error)) return {};
+    if (const File file{std::fopen(path.c_str(), "rb")}) {
+        const Json record = Json::parse(file.get(), nullptr, false);
+        if (record.is_object()) return valuesOf(record);
+    }
+    damagedFileRemains = !setAside(path);
+    return {};
+}
+
+bool FileStore::save(const std::string& storeName, const Values& toSave) {
+    const fs::path path = fileOf(storeName);
+    // Named after the process, so that two running games never write into one file.
+    const fs::path draft = path.string() + ".new" + std::to_string(getpid());
+    try {
+        if (damagedFileRemains) throw std::system_error(std::make_error_code(std::errc::file_exists));
+        fs::create_directories(folder);
+        writeDurably(draft, textOf(toSave));
+        fs::rename(draft, path);
+        syncFolder(folder);
+        return true;
+    } catch (const std::system_error& error) {
+        std::cerr << "Cannot save the progress to " << path.string() << ": " << error.code().message() << ".\n";
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        return false;
+    }
+}
+
+std::unique_ptr<Store> makeStore(const std::optional<fs::path>& folder) {
+    if (folder) return std::make_unique<FileStore>(*folder);
+    return std::make_unique<MemoryStore>();
+}
+
+}  // namespace wumble

@@ -1,0 +1,200 @@
+#include "playtest/driver.h"
+
+#include <stdexcept>
+
+#include "platform/content/content.h"
+#include "platform/display/stage.h"
+#include "platform/sdl/canvas.h"
+#include "platform/sdl/folders.h"
+#include "platform/services/analytics.h"
+#include "platform/services/file_store.h"
+#include "playtest/probing.h"
+#include "shell/shell.h"
+
+namespace wumble {
+namespace {
+
+constexpr int shotWidth = 1600;
+constexpr int shotHeight = 960;
+constexpr Duration displayFrame = Duration(std::chrono::seconds(1)) / 60;
+
+/// The game opens one store; this one answers to any name.
+class RecordStore : public Store {
+public:
+    explicit RecordStore(Values record) : record(std::move(record)) {}
+
+    Values record;
+
+private:
+    Values load(const std::string& /*storeName*/) override { return record; }
+    bool save(const std::string& /*storeName*/, const Values& toSave) override {
+        record = toSave;
+        return true;
+    }
+};
+
+}  // namespace
+
+struct Driver::World {
+    explicit World(const Start& start)
+        : content(start.unitsDir.empty() ? unitsFolder() : std::filesystem::path(start.unitsDir)),
+          stage(content, start.seed),
+          memory(start.record),
+          files(start.dataDir),
+          store(start.dataDir.empty() ? static_cast<Store&>(memory) : files) {}
+
+    Content content;
+    Stage stage;
+    RecordStore memory;
+    FileStore files;
+    Store& store;
+    SimulatedAudio audio{stage, content};
+    SimulatedDialogs dialogs{stage};
+    SimulatedBrowser browser;
+    NoAnalytics analytics;
+    SimulatedApplication application;
+    Platform platform{stage, content, audio, store, dialogs, browser, analytics, application};
+    std::optional<Canvas> canvas;
+    ActorPtr<SWCClass> shell;
+};
+
+Driver::Driver(const Start& start) : world(std::make_unique<World>(start)) {
+    if (!world->content.load("shell")) throw std::runtime_error("cannot load shell.unit");
+    world->stage.handle([&] { world->shell = makeActor<SWCClass>(world->platform); });
+    world->stage.handle([&] {
+        if (start.stage != 0) {
+            world->shell->skipToStage(start.stage);
+        } else if (!start.screen.empty()) {
+            world->shell->skipToScreen(start.screen);
+        }
+    });
+}
+
+Driver::~Driver() = default;
+
+void Driver::tick(int count) {
+    for (int i = 0; i < count; ++i) world->stage.advanceOneTick();
+}
+
+bool Driver::tickUntil(const std::function<bool()>& done, int limit) {
+    for (int ticks = 0; !done(); ++ticks) {
+        if (ticks == limit) return false;
+        tick();
+    }
+    return true;
+}
+
+void Driver::down(Point point) {
+    world->stage.pointerDown(point);
+}
+
+void Driver::move(Point point) {
+    world->stage.pointerMove(point);
+}
+
+void Driver::up(Point point) {
+    world->stage.pointerUp(point);
+}
+
+void Driver::tap(Point point) {
+    down(point);
+    up(point);
+}
+
+bool Driver::tap(std::string_view path) {
+    const std::optional<Point> point = tapPoint(path);
+    if (point) {
+        tap(*point);
+    } else {
+        const Clip object = find(path);
+        const std::string why = !object             ? "it is not there"
+                                : !object.isShown() ? "it is hidden"
+                                                    : "its middle reports \"" +
+                                                          world->stage.targetAt(object.bounds().centre()).path() + '"';
+        world->stage.recordFault("cannot tap \"" + std::string(path) + "\": " + why);
+    }
+    return point.has_value();
+}
+
+void Driver::swipe(Point from, Point to, int moves) {
+    down(from);
+    for (int step = 1; step <= moves; ++step) {
+        const float share = static_cast<float>(step) / static_cast<float>(moves);
+        world->stage.advance(displayFrame);
+        move({from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share});
+    }
+    up(to);
+}
+
+void Driver::back() {
+    world->stage.notify(event::backKey);
+}
+
+void Driver::deactivate() {
+    world->stage.notify(event::deactivate);
+}
+
+void Driver::activate() {
+    world->stage.notify(event::activate);
+}
+
+Status Driver::status() const {
+    return world->shell->status();
+}
+
+Clip Driver::clip(std::string_view path) const {
+    const Clip object = find(path);
+    if (!object) world->stage.recordFault("missing object \"" + std::string(path) + '"');
+    return object;
+}
+
+Clip Driver::find(std::string_view path) const {
+    return objectAt(world->stage, path);
+}
+
+std::optional<Point> Driver::tapPoint(const Clip& object) const {
+    return findTapPoint(world->stage, object);
+}
+
+std::vector<Clip> Driver::tree() const {
+    return shownObjects(world->stage);
+}
+
+std::vector<std::string> Driver::takeFaults() {
+    return world->stage.takeFaults();
+}
+
+void Driver::shot(const std::string& file) {
+    Canvas& canvas = world->canvas ? *world->canvas : world->canvas.emplace(world->content, shotWidth, shotHeight);
+    DrawList list;
+    world->stage.draw(list);
+    canvas.clear({255, 255, 255});
+    canvas.draw(list);
+    canvas.savePng(file);
+}
+
+Platform& Driver::platform() const {
+    return world->platform;
+}
+
+SimulatedAudio& Driver::audio() const {
+    return world->audio;
+}
+
+SimulatedDialogs& Driver::dialogs() const {
+    return world->dialogs;
+}
+
+SimulatedBrowser& Driver::browser() const {
+    return world->browser;
+}
+
+SimulatedApplication& Driver::application() const {
+    return world->application;
+}
+
+Store::Values Driver::savedRecord() const {
+    return world->memory.record;
+}
+
+}  // namespace wumble

@@ -1,0 +1,92 @@
+#include "playtest/probing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/stage.h"
+
+namespace wumble {
+namespace {
+
+constexpr int gridCells = 33;
+constexpr float clearance = 3;
+
+void collectShown(const Clip& parent, std::vector<Clip>& found) {
+    for (const Clip& child : parent.children()) {
+        if (!child.isVisible()) continue;
+        if (!child.name().empty()) found.push_back(child);
+        collectShown(child, found);
+    }
+}
+
+void collectMatches(const Clip& parent, std::string_view path, std::vector<Clip>& found) {
+    const std::size_t dot = path.find('.');
+    for (const Clip& child : parent.children()) {
+        if (child.name().empty()) {
+            collectMatches(child, path, found);
+        } else if (child.name() == path) {
+            found.push_back(child);
+        } else if (dot != std::string_view::npos && child.name() == path.substr(0, dot)) {
+            collectMatches(child, path.substr(dot + 1), found);
+        }
+    }
+}
+
+/// Rules out most objects without a search.
+bool mayTakeTaps(const Clip& object) {
+    for (Clip above = object.parent(); above; above = above.parent()) {
+        if (!above.taps().children) return false;
+    }
+    return object.isShown() && object.taps().self;
+}
+
+/// The middles of a grid's cells as shares of its box, from the centre outwards.
+const std::vector<Point>& searchOrder() {
+    static const std::vector<Point> order = [] {
+        const auto share = [](int cell) { return (static_cast<float>(cell) + 0.5F) / gridCells; };
+        std::vector<Point> points;
+        for (int cell = 0; cell < gridCells * gridCells; ++cell) {
+            points.push_back({share(cell % gridCells), share(cell / gridCells)});
+        }
+        std::ranges::stable_sort(points, {}, [](Point p) { return std::hypot(p.x - 0.5F, p.y - 0.5F); });
+        return points;
+    }();
+    return order;
+}
+
+}  // namespace
+
+std::vector<Clip> shownObjects(const Stage& stage) {
+    std::vector<Clip> found;
+    collectShown(stage.root(), found);
+    return found;
+}
+
+Clip objectAt(const Stage& stage, std::string_view path) {
+    std::vector<Clip> matches;
+    collectMatches(stage.root(), path, matches);
+    const auto shown = std::find_if(matches.rbegin(), matches.rend(), [](const Clip& it) { return it.isShown(); });
+    if (shown != matches.rend()) return *shown;
+    return matches.empty() ? Clip() : matches.back();
+}
+
+std::optional<Point> findTapPoint(const Stage& stage, const Clip& object) {
+    if (!mayTakeTaps(object)) return std::nullopt;
+    const Rect box = object.bounds().intersection({0, 0, viewWidth - 1, viewHeight - 1});
+    if (box.empty()) return std::nullopt;
+
+    const auto hits = [&](float x, float y) { return stage.targetAt({x, y}) == object; };
+    std::optional<Point> nearEdge;
+    for (const Point share : searchOrder()) {
+        const float x = std::round(box.x + box.width * share.x);
+        const float y = std::round(box.y + box.height * share.y);
+        if (!hits(x, y)) continue;
+        if (hits(x - clearance, y) && hits(x + clearance, y) && hits(x, y - clearance) && hits(x, y + clearance)) {
+            return Point{x, y};
+        }
+        if (!nearEdge) nearEdge = Point{x, y};
+    }
+    return nearEdge;
+}
+
+}  // namespace wumble

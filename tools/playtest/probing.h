@@ -1,0 +1,24 @@
+#pragma once
+
+// Finding things on the stage as a player would: by what is shown, and by where a tap lands.
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/clip.h"
+
+namespace wumble {
+
+class Stage;
+
+/// Every shown object that has a name, back to front, parents first.
+std::vector<Clip> shownObjects(const Stage& stage);
+
+/// The topmost shown object with this path; failing that a hidden one; failing that nothing.
+Clip objectAt(const Stage& stage, std::string_view path);
+
+/// A point in whole view units where a tap reports `object`: near its middle, and clear of its edge if possible.
+std::optional<Point> findTapPoint(const Stage& stage, const Clip& object);
+
+}  // namespace wumble
