@@ -1,0 +1,72 @@
+// The speeds that the game and its random player depend on. See docs/platform.md for the targets.
+
+#include <benchmark/benchmark.h>
+
+#include "platform/display/stage.h"
+#include "playtest/driver.h"
+
+namespace wumble {
+namespace {
+
+constexpr int figureCount = 25;
+constexpr int partsPerFigure = 19;
+constexpr int framesPerCycle = 24;
+
+/// 500 objects, all moving: 25 playing figures, each of 19 pictures that turn on every frame.
+class BusyScene : public Library {
+public:
+    BusyScene() {
+        for (int part = 0; part < partsPerFigure; ++part) {
+            Placement limb{.content = &picture, .lastFrame = framesPerCycle, .stances = {}};
+            for (int frame = 0; frame < framesPerCycle; ++frame) {
+                limb.stances.push_back({Matrix::placed({0, 4.0F * part}, {1, 1}, 2.0F * frame)});
+            }
+            figure.placements.push_back(limb);
+        }
+        for (int i = 0; i < figureCount; ++i) {
+            scene.placements.push_back({.content = &figure, .stances = {{Matrix::placed({30.0F * i + 30, 200})}}});
+        }
+    }
+
+    const ClipDefinition* find(std::string_view /*className*/) override { return &scene; }
+    int frameCount(std::string_view /*className*/) const override { return scene.frameCount; }
+
+private:
+    Picture picture{.name = "part", .box = {-10, -10, 20, 20}};
+    ClipDefinition figure{.name = "Figure", .frameCount = framesPerCycle};
+    ClipDefinition scene{.name = "Scene"};
+};
+
+void tickAndPrepareFrame(benchmark::State& state) {
+    BusyScene library;
+    Stage stage(library, 1);
+    stage.root().addNew("Scene");
+    DrawList list;
+    for (auto _ : state) {
+        stage.advanceOneTick();
+        // Between two ticks, so that the frame is blended.
+        stage.advance(std::chrono::milliseconds(40));
+        stage.draw(list);
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.counters["sprites"] = static_cast<double>(list.size());
+}
+BENCHMARK(tickAndPrepareFrame)->Unit(benchmark::kMicrosecond);
+
+/// The driver on the game's welcome screen, with cats added until 500 objects or more are drawn.
+void driverTicks(benchmark::State& state) {
+    Driver game({.screen = "welcome"});
+    Stage& stage = game.platform().stage;
+    DrawList list;
+    for (int cats = 0; cats < 100 && list.size() < 500; ++cats) {
+        stage.root().addNew("ChasingKitten").moveTo(viewRect.centre());
+        stage.draw(list);
+    }
+    state.counters["sprites"] = static_cast<double>(list.size());
+    for (auto _ : state) game.tick();
+    state.counters["ticks"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(driverTicks)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace wumble

@@ -1,0 +1,112 @@
+// The renderer's pixels, on a canvas of one pixel a unit.
+
+#include <gtest/gtest.h>
+
+#include "bake/bake.h"
+#include "platform/content/content.h"
+#include "platform/sdl/canvas.h"
+#include "support/temporary_folder.h"
+
+namespace wumble {
+namespace {
+
+using namespace draw;
+
+constexpr Colour white{255, 255, 255};
+constexpr Colour black{0, 0, 0};
+constexpr Colour red{255, 0, 0};
+constexpr Colour blue{0, 0, 255};
+constexpr int side = 100;
+constexpr Rect whole{0, 0, side, side};
+
+class Rendering : public testing::Test {
+protected:
+    void SetUp() override {
+        folder.write("content/shell/shapes.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+            <g id="disc"><circle r="20" fill="#ffffff"/></g></svg>)");
+        folder.write("content/shell/shapes.yaml", "Disc: {children: [shapes.disc]}");
+        ASSERT_EQ(bake::bakeUnits({folder.path / "content", folder.path}), std::vector<std::string>{});
+        ASSERT_TRUE(content.load("shell"));
+        picture = std::get<const Picture*>(content.find("Disc")->placements.at(0).content);
+    }
+
+    /// White, in the middle, of radius 20 times `scale`.
+    Sprite disc(float scale = 1, float alpha = 1) const {
+        return {picture, Matrix::placed(whole.centre(), {scale, scale}, 30), alpha};
+    }
+
+    void show(Colour background, const DrawList& list) {
+        canvas.clear(background);
+        canvas.draw(list, whole);
+    }
+
+    /// The box around all pixels that are not `background`.
+    Rect inked(Colour background) const {
+        Rect box;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                if (canvas.pixel(x, y) != background) box = box.united({1.0F * x, 1.0F * y, 1, 1});
+            }
+        }
+        return box;
+    }
+
+    TemporaryFolder folder;
+    Content content{folder.path};
+    Canvas canvas{content, side, side};
+    const Picture* picture = nullptr;
+};
+
+TEST_F(Rendering, WhiteOnWhiteHasNoFringeAtAnyScaleAndFadesEvenly) {
+    for (const float scale : {0.2F, 0.77F, 2.3F}) {
+        show(white, {disc(scale, 0.6F)});
+        for (int x = 0; x < side; ++x) EXPECT_GE(canvas.pixel(x, 50).green, 253) << scale << " at " << x;
+    }
+    show(black, {disc(1, 0.5F)});
+    EXPECT_NEAR(canvas.pixel(50, 50).green, 128, 2);
+}
+
+TEST_F(Rendering, AGlowFollowsTheShapeBehindItAndFadesOut) {
+    const Rect box{30, 30, 40, 40};
+    show(black, {BeginGlow{{red, 1, 8, 2}, box}, disc(), End{}});
+    EXPECT_EQ(canvas.pixel(50, 50), white);
+    for (const Colour near : {canvas.pixel(71, 50), canvas.pixel(50, 28)}) {
+        EXPECT_GT(near.red, 120);
+        EXPECT_EQ(near.green, 0);
+    }
+    EXPECT_LT(canvas.pixel(76, 50).red, canvas.pixel(71, 50).red / 2);
+    EXPECT_LT(canvas.pixel(72, 72).red, 20);
+
+    // The layers are used again, and must not remember.
+    show(black, {BeginGlow{{red, 1, 8, 2}, box}, Fill{{30, 30, 4, 4}, white}, End{}});
+    EXPECT_EQ(canvas.pixel(65, 65), black);
+}
+
+TEST_F(Rendering, MasksNestAndEndWithTheirGroup) {
+    const Rect leftHalf{0, 0, 50, side};
+    show(black, {BeginMask{leftHalf}, Fill{leftHalf}, BeginMasked{},                           //
+                 BeginMask{{30, 30, 40, 40}}, disc(), BeginMasked{}, Fill{whole, red}, End{},  //
+                 Fill{{0, 0, side, 10}, blue}, End{},                                          //
+                 Fill{{0, 90, side, 10}, blue}});
+    EXPECT_EQ(canvas.pixel(45, 50), red);
+    EXPECT_EQ(canvas.pixel(55, 50), black);
+    EXPECT_EQ(canvas.pixel(32, 32), black);
+    EXPECT_EQ(canvas.pixel(45, 5), blue);
+    EXPECT_EQ(canvas.pixel(55, 5), black);
+    EXPECT_EQ(canvas.pixel(55, 95), blue);
+}
+
+TEST_F(Rendering, TextThatIsTooLongWrapsAndShrinksIntoItsBox) {
+    const TextField field{.box = {20, 30, 60, 40}, .size = 40};
+    show(white, {Text{&field, "Wumble has hurt her little foot"}});
+    const Rect ink = inked(white);
+    EXPECT_EQ(ink.intersection({19, 29, 62, 42}), ink);
+    EXPECT_GT(ink.width, 40);
+    EXPECT_GT(ink.height, 25);
+
+    show(white, {Text{&field, ""}});
+    EXPECT_TRUE(inked(white).empty());
+}
+
+}  // namespace
+}  // namespace wumble
