@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "game/frame/stage_table.h"
 #include "game/frame/wumble_cat.h"
 #include "platform/display/stage.h"
 #include "platform/services/audio.h"
@@ -13,14 +12,14 @@ namespace wumble {
 
 void WumbleCat::startLevel() {
     const StageEntry* entry = findStage(game.currentLevel);
-    if (!entry || !entry->activity.create) {
+    if (!entry || !(standIn || entry->activity.create)) {
         return stage.recordFault("stage " + std::to_string(game.currentLevel) + " has no activity");
     }
     game.setGameState("game");
     clearGraphics();
 
     entry->appearance.applyTo(game);
-    step = entry->activity.create(stage, game);
+    step = (standIn ? standIn : entry->activity.create)(stage, game);
     addListeners(entry->activity.eventsHeard);
     sound().stopAllSoundEffects();
     stage.root().addChildAt(step->clip(), base);

@@ -10,11 +10,13 @@ namespace wumble {
 
 class Scripts;
 
+using ActivityFactory = ActorPtr<Step_WumbleCat> (*)(Stage&, GameGlobals&);
+
 /// An activity class as the frame uses it.
 struct ActivityClass {
     /// Those of its events that the frame answers.
     std::span<const std::string_view> eventsHeard;
-    ActorPtr<Step_WumbleCat> (*create)(Stage&, GameGlobals&) = nullptr;
+    ActivityFactory create = nullptr;
     void (*registerClips)(Scripts&) = nullptr;
 };
 

@@ -1,6 +1,5 @@
 #include "game/frame/wumble_cat.h"
 
-#include "game/frame/stage_table.h"
 #include "game/links/url_handler.h"
 #include "platform/display/stage.h"
 #include "platform/services/application.h"
@@ -16,11 +15,12 @@ constexpr std::array levelMarks{&GameGlobals::isLevel1Done, &GameGlobals::isLeve
 
 }  // namespace
 
-WumbleCat::WumbleCat(Bridge& shell)
+WumbleCat::WumbleCat(Bridge& shell, ActivityFactory standIn)
     : Unit(shell.platform.stage),
       game(shell.lasting<GameGlobals>()),
       shell(shell),
-      links(shell.lasting<URLHandler>(shell.platform.browser)) {
+      links(shell.lasting<URLHandler>(shell.platform.browser)),
+      standIn(standIn) {
     links.setPortal("GP");
 }
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "game/activity/step.h"
+#include "game/frame/stage_table.h"
 #include "game/screens/info_screens.h"
 #include "game/screens/pause_screen.h"
 #include "game/screens/question_screens.h"
@@ -20,7 +20,8 @@ namespace wumble {
 /// right above it. Only the exit screen is the unit's own child.
 class WumbleCat : public Unit {
 public:
-    explicit WumbleCat(Bridge& shell);
+    /// `standIn` makes the activity of every stage in place of its own class, so that the frame can be tested alone.
+    explicit WumbleCat(Bridge& shell, ActivityFactory standIn = nullptr);
     static void registerScripts(Scripts& scripts);
 
     void setPortal(std::string_view pType) override;
@@ -84,6 +85,7 @@ private:
 
     Bridge& shell;
     URLHandler& links;
+    ActivityFactory standIn;
 
     ActorPtr<Step_WumbleCat> step;
     ActorPtr<Welcome_WumbleCat> welcome;
