@@ -21,11 +21,9 @@ TEST(Links, FollowThePortal) {
     const struct {
         std::string_view portal, game, moreGames, mainSite;
     } portals[] = {
-        {"QRM", QRMGame, QRMMore, QRMLogo},
-        {"KWG", KWGGame, "https://example.org/family/pet-games", KWGLogo},
+        {"QRM", QRMGame, QRMMore, QRMLogo},    {"KWG", KWGGame, "https://example.org/family/pet-games", KWGLogo},
         {"AZS", AZSMore, AZSMore, KWGLogo},  // The game has no page there.
-        {"APPS", APPSGame, APPSMore, KWGLogo},
-        {"GP", GPGame, GPMore, KWGLogo},
+        {"APPS", APPSGame, APPSMore, KWGLogo}, {"GP", GPGame, GPMore, KWGLogo},
         {"unknown", GPMore, GPMore, KWGLogo},  // The pages of the portal before stay.
     };
     LastPage page;
