@@ -16,7 +16,7 @@ constexpr int MUSIC_LIVING3 = 11;
 constexpr int MUSIC_DIARY = 12;
 constexpr int MUSIC_DINNING = 13;
 
-constexpr int SOUND_WATCH = 0;  // Tibby starts to wait
+constexpr int SOUND_WATCH = 0;   // Tibby starts to wait
 constexpr int SOUND_TENSED = 1;  // Tibby has waited too long
 constexpr int SOUND_CLAP = 2;
 constexpr int SOUND_LAUGH = 3;

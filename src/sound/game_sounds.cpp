@@ -6,18 +6,12 @@ namespace {
 using enum Plays;
 
 constexpr SoundEntry musics[] = {
-    {MUSIC_WELCOME, "WelcomeSound_WumbleCat", 0.3, loop},
-    {MUSIC_LIBRARY, "Library_WumbleCat", 0.3, loop},
-    {MUSIC_LIVING1, "Living1_WumbleCat", 0.5, loop},
-    {MUSIC_TREATMENT1, "Treatment1_WumbleCat", 0.3, loop},
-    {MUSIC_TREATMENT2, "Treatment2_WumbleCat", 0.2, loop},
-    {MUSIC_BATHROOM, "Bathroom_WumbleCat", 0.3, loop},
-    {MUSIC_YOUWIN, "WinSound_WumbleCat", 0.3, loop},
-    {MUSIC_COOKING, "CookingDinning_WumbleCat", 0.3, loop},
-    {MUSIC_HOSPITAL, "Hospital_WumbleCat", 0.5, loop},
-    {MUSIC_LIVING3, "Living3_WumbleCat", 0.2, loop},
-    {MUSIC_DIARY, "Diary_WumbleCat", 0.3, loop},
-    {MUSIC_DINNING, "Dinning_WumbleCat", 0.3, loop},
+    {MUSIC_WELCOME, "WelcomeSound_WumbleCat", 0.3, loop},  {MUSIC_LIBRARY, "Library_WumbleCat", 0.3, loop},
+    {MUSIC_LIVING1, "Living1_WumbleCat", 0.5, loop},       {MUSIC_TREATMENT1, "Treatment1_WumbleCat", 0.3, loop},
+    {MUSIC_TREATMENT2, "Treatment2_WumbleCat", 0.2, loop}, {MUSIC_BATHROOM, "Bathroom_WumbleCat", 0.3, loop},
+    {MUSIC_YOUWIN, "WinSound_WumbleCat", 0.3, loop},       {MUSIC_COOKING, "CookingDinning_WumbleCat", 0.3, loop},
+    {MUSIC_HOSPITAL, "Hospital_WumbleCat", 0.5, loop},     {MUSIC_LIVING3, "Living3_WumbleCat", 0.2, loop},
+    {MUSIC_DIARY, "Diary_WumbleCat", 0.3, loop},           {MUSIC_DINNING, "Dinning_WumbleCat", 0.3, loop},
 };
 
 constexpr SoundEntry effects[] = {
@@ -216,7 +210,6 @@ constexpr SoundEntry effects[] = {
 
 }  // namespace
 
-constinit const SoundTable gameSoundTable{
-    .musicSlots = 14, .effectSlots = 400, .musics = musics, .effects = effects};
+constinit const SoundTable gameSoundTable{.musicSlots = 14, .effectSlots = 400, .musics = musics, .effects = effects};
 
 }  // namespace wumble

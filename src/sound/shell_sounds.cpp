@@ -11,7 +11,6 @@ constexpr SoundEntry effects[] = {
 
 }  // namespace
 
-constinit const SoundTable shellSoundTable{
-    .musicSlots = 0, .effectSlots = 140, .musics = {}, .effects = effects};
+constinit const SoundTable shellSoundTable{.musicSlots = 0, .effectSlots = 140, .musics = {}, .effects = effects};
 
 }  // namespace wumble

@@ -17,9 +17,13 @@ void SoundControllerBase::stopSound(int id) {
     if (auto* sound = find(sounds, id)) sound->stopSound();
 }
 
-void SoundControllerBase::stopCurrentSound() { stopSound(currentSoundIndex); }
+void SoundControllerBase::stopCurrentSound() {
+    stopSound(currentSoundIndex);
+}
 
-void SoundControllerBase::stopAllSoundEffects() { stopAll(sounds); }
+void SoundControllerBase::stopAllSoundEffects() {
+    stopAll(sounds);
+}
 
 void SoundControllerBase::playMusic(int id) {
     if (id != currentMusicIndex) stopCurrentMusic();
@@ -28,13 +32,17 @@ void SoundControllerBase::playMusic(int id) {
     if (auto* music = find(musics, id)) music->playSound(musicLevel);
 }
 
-void SoundControllerBase::stopMusic(int /*id*/) { stopCurrentMusic(); }
+void SoundControllerBase::stopMusic(int /*id*/) {
+    stopCurrentMusic();
+}
 
 void SoundControllerBase::stopCurrentMusic() {
     if (auto* music = find(musics, currentMusicIndex)) music->stopSound();
 }
 
-void SoundControllerBase::stopAllMusics() { stopAll(musics); }
+void SoundControllerBase::stopAllMusics() {
+    stopAll(musics);
+}
 
 void SoundControllerBase::setMusicVolume(int percent) {
     percent = std::clamp(percent, 0, 100);

@@ -1,7 +1,7 @@
 """Signal helpers. A sound is an array of samples at RATE, with a second axis when it is stereo."""
 
 import numpy as np
-from scipy import interpolate, signal
+from scipy import interpolate, ndimage, signal
 
 RATE = 44100
 SWELL = (0, 1, 0.8, 0)  # the envelope of a layer that names none
@@ -130,3 +130,11 @@ def mean_loudness(sound):
 
 def at_loudness(sound, lufs, window=0.4):
     return sound * amplitude(lufs - loudest(sound, window))
+
+
+def level(sound, window):
+    """Softens the stretches of a mono sound that stand out, as a hand on the fader would."""
+    power = ndimage.uniform_filter1d(sound**2, samples(window))
+    usual = np.median(power[power > power.max() / 1000])
+    gain = np.maximum(power / usual, 1) ** -0.3
+    return sound * ndimage.uniform_filter1d(gain, samples(window))

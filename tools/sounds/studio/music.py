@@ -70,7 +70,8 @@ def _stem(dice, tune, melody, harmony, eighth, instrument, pattern=None, verses=
     part = _accompany(pattern, harmony, instruments.DRUMS.get(instrument)) if pattern else melody
     notes = [_perform(dice, note, (verse - 1) * len(harmony), octave, tune.get("swing", 0))
              for verse in verses or range(1, tune["verses"] + 1) for note in part]
-    sound = instruments.play(notes, instrument, eighth)
+    # A sound font's notes differ in strength by many decibels.
+    sound = dsp.level(instruments.play(notes, instrument, eighth), window=0.3)
     angle = (pan + 1) * np.pi / 4
     return np.outer(sound * dsp.amplitude(gain - dsp.mean_loudness(sound)), (np.cos(angle), np.sin(angle)))
 

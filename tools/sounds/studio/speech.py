@@ -11,11 +11,16 @@ from scipy import signal
 from . import catalogue, dsp
 
 MOST_HURRY = 1.3
+PRESENCE = 4  # about +6 dB at 3 kHz
+
+# Words that Festival would say wrongly or stiffly, as syllables with their stress.
+PRONUNCIATIONS = {"wound": "((w uw n d) 1)", "kitty": "((k ih) 1) ((d iy) 0)", "katy": "((k ey) 1) ((d iy) 0)"}
 
 
 def _read_aloud(text, reader, speed, path):
     if reader == "woman":
-        setup = f"""(begin (voice_cmu_us_slt_arctic_hts)
+        words = "".join(f"""(lex.add.entry '("{word}" nil ({said})))""" for word, said in PRONUNCIATIONS.items())
+        setup = f"""(begin (voice_cmu_us_slt_arctic_hts) {words}
                            (set! hts_engine_params (cons '("-r" {speed}) hts_engine_params)))"""
         subprocess.run(["text2wave", "-eval", setup, "-o", path], input=text.encode(), check=True)
     else:
@@ -51,7 +56,7 @@ def _intone(sound, voice, lift, melody, folder):
     return soundfile.read(folder / "intoned.wav")[0]
 
 
-def say(_dice, text, voice, within=None, speed=0.95, lift=0, melody=None):
+def say(_dice, text, voice, within=None, speed=0.9, lift=0, melody=None):
     """A line, hurried if need be to end `within` so many seconds. `lift` and `melody` are in semitones."""
     voice = catalogue.voices()[voice]
     with tempfile.TemporaryDirectory() as folder:
@@ -68,4 +73,6 @@ def say(_dice, text, voice, within=None, speed=0.95, lift=0, melody=None):
             if speed > MOST_HURRY:
                 raise ValueError(f'"{text}" does not fit into {within} seconds')
             sound = read(speed)
-        return _intone(sound, voice, lift, melody, folder)
+        sound = _intone(sound, voice, lift, melody, folder)
+    # The readers are muffled, and a tablet's speaker loses the low notes: bring the consonants forward.
+    return dsp.level(sound + dsp.filtered(np.diff(sound, prepend=0), "lowpass", 4000) * PRESENCE, window=0.12)
