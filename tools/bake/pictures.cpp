@@ -107,7 +107,7 @@ void Pictures::renderNew() {
     std::filesystem::create_directories(cache);
     const std::vector<Item*> due = std::exchange(unrendered, {});
     inParallel(due.size(), [&](std::size_t i) {
-        errors.attempt([&] { due[i]->raster = rasteriseCached(due[i]->drawing, cache); });
+        errors.attempt([&] { due[i]->raster = rasterise(due[i]->drawing, cache); });
         due[i]->raster.picture.name = due[i]->drawing.name;
     });
 }

@@ -1,7 +1,7 @@
 #include "bake/raster.h"
 
 #include <librsvg/rsvg.h>
-#include <png.h>
+#include <webp/encode.h>
 
 #include <cmath>
 #include <memory>
@@ -14,7 +14,7 @@ namespace wumble::bake {
 namespace {
 
 /// Raise this with every change to how pictures are rendered or cached.
-constexpr int rasterVersion = 1;
+constexpr int rasterVersion = 2;
 
 constexpr float pixelsPerUnit = 2.4F;
 constexpr float longestSide = 4000;  // Every graphics chip takes textures of 4096 pixels.
@@ -176,20 +176,26 @@ HitMask hitMaskOf(const Bitmap& bitmap) {
     return mask;
 }
 
-/// The pixels stay premultiplied. Unfiltered rows suit flat colours and decode fastest.
-std::string pngOf(const Bitmap& bitmap) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = bitmap.width;
-    image.height = bitmap.height;
-    image.format = PNG_FORMAT_BGRA;
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::string png(size, '\0');
-    if (!png_image_write_to_memory(&image, png.data(), &size, 0, bitmap.pixels.data(), 0, nullptr)) {
-        throw std::runtime_error(image.message);
-    }
-    return png.substr(0, size);
+/// Lossless WebP, still premultiplied: a third smaller than PNG, and at this effort as quick to decode.
+std::string imageOf(Bitmap& bitmap) {
+    constexpr int effort = 1;
+    WebPConfig config;
+    WebPPicture picture;
+    WebPMemoryWriter memory;
+    WebPMemoryWriterInit(&memory);
+    bool ok = WebPConfigInit(&config) && WebPConfigLosslessPreset(&config, effort) && WebPPictureInit(&picture);
+    config.exact = 1;
+    picture.use_argb = 1;
+    picture.argb = bitmap.pixels.data();
+    picture.width = picture.argb_stride = bitmap.width;
+    picture.height = bitmap.height;
+    picture.writer = WebPMemoryWrite;
+    picture.custom_ptr = &memory;
+    ok = ok && WebPEncode(&config, &picture);
+    std::string image(memory.mem, memory.mem + memory.size);
+    WebPMemoryWriterClear(&memory);
+    if (!ok) throw std::runtime_error("cannot encode a picture");
+    return image;
 }
 
 std::string cacheKey(const Drawing& drawing) {
@@ -199,37 +205,37 @@ std::string cacheKey(const Drawing& drawing) {
 
 std::string packed(const Raster& raster) {
     nlohmann::json record{{"picture", unit::encode(raster.picture)}, {"ink", raster.ink}};
-    for (const std::string& png : raster.pngs) record["pngs"].push_back(png);
+    for (const std::string& image : raster.images) record["images"].push_back(image);
     return unit::pack(record);
 }
 
 Raster unpacked(const std::string& bytes) {
     const auto record = nlohmann::json::from_cbor(bytes);
-    return {unit::decodePicture(record.at("picture")), record.at("ink"), record.at("pngs")};
+    return {unit::decodePicture(record.at("picture")), record.at("ink"), record.at("images")};
 }
 
-}  // namespace
-
-Raster rasterise(const Drawing& drawing) {
+Raster rendered(const Drawing& drawing) {
     Raster raster;
     Bitmap bitmap = drawing.clip ? renderClipped(drawing, raster) : renderBordered(drawing, raster);
     raster.picture.hitMask = hitMaskOf(bitmap);
     for (int level = 0; level < levelCount; ++level) {
         if (level > 0) bitmap = halved(bitmap);
-        const std::string& png = raster.pngs.emplace_back(pngOf(bitmap));
-        raster.picture.levels.push_back({bitmap.width, bitmap.height, "levels/" + hex(hashOf(png)) + ".png"});
+        const std::string& image = raster.images.emplace_back(imageOf(bitmap));
+        raster.picture.levels.push_back({bitmap.width, bitmap.height, "levels/" + hex(hashOf(image)) + ".webp"});
     }
     return raster;
 }
 
-Raster rasteriseCached(const Drawing& drawing, const std::filesystem::path& cache) {
+}  // namespace
+
+Raster rasterise(const Drawing& drawing, const std::filesystem::path& cache) {
     const std::filesystem::path file = cache / cacheKey(drawing);
     try {
         if (std::filesystem::exists(file)) return unpacked(readFile(file));
     } catch (const nlohmann::json::exception&) {
         // A damaged entry is made anew.
     }
-    Raster raster = rasterise(drawing);
+    Raster raster = rendered(drawing);
     replaceFile(file, packed(raster));
     return raster;
 }

@@ -13,11 +13,10 @@ namespace wumble::bake {
 struct Raster {
     Picture picture;  ///< Its name is left empty, and the files of its levels are named after their content.
     Rect ink;         ///< The picture's box without its transparent border.
-    std::vector<std::string> pngs;  ///< One for each level.
+    std::vector<std::string> images;  ///< One for each level.
 };
 
-Raster rasterise(const Drawing& drawing);
 /// Takes the raster from the folder `cache` if it is there, else makes it and leaves it there.
-Raster rasteriseCached(const Drawing& drawing, const std::filesystem::path& cache);
+Raster rasterise(const Drawing& drawing, const std::filesystem::path& cache);
 
 }  // namespace wumble::bake

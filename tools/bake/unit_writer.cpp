@@ -59,7 +59,7 @@ void UnitWriter::addPicture(const Picture& picture) {
     if (!isNew) return;
     file->second = unit::pack(unit::encode(picture));
     for (std::size_t level = 0; level < picture.levels.size(); ++level) {
-        files[picture.levels[level].file] = pictures.rasterOf(picture).pngs[level];
+        files[picture.levels[level].file] = pictures.rasterOf(picture).images[level];
     }
 }
 

@@ -1,5 +1,7 @@
 // Bakes the content and draws clips, rigs or sheets into a PNG file, with the game's own engine and renderer.
 
+#include <unistd.h>
+
 #include <iostream>
 
 #include "bake/bake.h"
@@ -15,7 +17,7 @@ constexpr float viewScale = 1.5F;
 /// Faults in the content are listed, and whatever is sound is still drawn.
 bool look(const Request& request) {
     const fs::path build = fs::canonical("/proc/self/exe").parent_path();
-    const fs::path units = build / "look-units";
+    const fs::path units = build / ("look-" + std::to_string(getpid()));
     Exhibition exhibition;
     const auto extraClasses = [&](bake::Compiler& compiler) {
         exhibition = Exhibition(request.subjects, compiler);
@@ -26,9 +28,10 @@ bool look(const Request& request) {
     for (const std::string& fault : faults) std::cerr << fault << '\n';
 
     Content content(units);
-    for (const char* unit : {"shell", "selection", "game"}) {
-        if (!content.load(unit)) throw std::runtime_error(std::string("cannot load the unit ") + unit);
-    }
+    const bool loaded = content.load("shell") && content.load("selection") && content.load("game");
+    fs::remove_all(units);
+    if (!loaded) throw std::runtime_error("cannot load the units");
+
     Stage stage(content, 1);
     stage.setFrameRate(content.frameRate("game"));
     std::vector<Cell> cells;
