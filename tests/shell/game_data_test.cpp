@@ -1,0 +1,48 @@
+#include "shell/game_data.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/services/store.h"
+
+namespace wumble {
+namespace {
+
+Progress openedFrom(Store& store) {
+    GameData_SWCClass record(store);
+    record.initSharedObject("1");
+    return record;
+}
+
+TEST(Record, AFirstRunWritesAllNineKeys) {
+    MemoryStore store;
+    openedFrom(store);
+    EXPECT_EQ(store.saved["WumbleCat1"], (Store::Values{{"numberOfPaws", 0},
+                                                        {"bonus", true},
+                                                        {"PanDone", false},
+                                                        {"wumbleGoodies", "normal"},
+                                                        {"isLevel1Played", false},
+                                                        {"isLevel2Played", false},
+                                                        {"isLevel3Played", false},
+                                                        {"isLevel4Played", false},
+                                                        {"isLevel5Played", false}}));
+}
+
+TEST(Record, TheNextRunReadsWhatWasSaved) {
+    const Progress played{160, false, true, "goodie3", {true, false, false, true, false}};
+    MemoryStore store;
+    GameData_SWCClass record(store);
+    record.initSharedObject("1");
+    static_cast<Progress&>(record) = played;
+    record.updateSharedObject();
+    record.TotalPaws = 999;
+    EXPECT_EQ(openedFrom(store), played);
+}
+
+TEST(Record, AMissingOrIllTypedKeyTakesItsDefaultAndTheOthersAreKept) {
+    MemoryStore store;
+    store.saved["WumbleCat1"] = {{"bonus", "no"}, {"PanDone", true}, {"wumbleGoodies", 3}, {"isLevel2Played", true}};
+    EXPECT_EQ(openedFrom(store), (Progress{.autoPanDone = true, .isLevelDone = {false, true}}));
+}
+
+}  // namespace
+}  // namespace wumble
