@@ -32,11 +32,10 @@ float withRubberBand(float offset, float least) {
 TouchList2::TouchList2(Stage& stage, const SelectionState& state, float width, float height)
     : Actor(stage), state(state), listWidth(width) {
     const Rect window{-20, 0, width, height};
-    const Clip hitArea = clip().addArea(window);
+    clip().addArea(window);  // Catches the pointer where the items leave gaps.
     list = clip().addEmpty();
     list.setName("list");
-    list.addArea(window);
-    list.setMask(hitArea);
+    list.setMask(clip().addArea(window));
     if (!state.getOneTimeBonus && state.autoPanDone) setScreenPos();
 
     listen(clip(), event::down, [this](const Event& event) { onDown(event.pointer.x); });

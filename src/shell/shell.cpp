@@ -21,10 +21,7 @@ bool allowsOrientation(const OrientationChange& change) {
 }  // namespace
 
 SWCClass::SWCClass(Platform& platform, UnitFinder unitFinder)
-    : Bridge(platform, platform.store),
-      Actor(platform.stage),
-      soundController(platform.audio),
-      unitFinder(unitFinder) {
+    : Bridge(platform, platform.store), Actor(platform.stage), soundController(platform.audio), unitFinder(unitFinder) {
     soundController.playSound(shell_sound::SOUND_ORBEX);
     startIntro();
     stage.setFrameRate(platform.content.frameRate("shell"));

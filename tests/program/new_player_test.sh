@@ -38,8 +38,10 @@ rehearse() {
 
 # Whether the window looks like that screen, give or take what moves on it.
 shows() {
-    [[ $(import -silent -window "$window" -scale '40x24!' png:- |
-        convert - "$scratch/$1.png" -metric RMSE -compare -format '%[fx:round(1000 * %[distortion])]' info:) -lt 45 ]]
+    local difference
+    difference=$(import -silent -window "$window" ppm:- | convert ppm:- -scale '40x24!' "$scratch/$1.png" \
+        -compose difference -composite -format '%[fx:round(1000 * mean)]' info:) || fail "cannot look at the window"
+    ((difference < 45))
 }
 
 tap() {

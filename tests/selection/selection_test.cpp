@@ -177,5 +177,24 @@ TEST(Selection, FallsSilentWhileThePlayerIsAway) {
     EXPECT_FLOAT_EQ(music(), 0.4F * 0.7F);
 }
 
+TEST(Selection, CarriesTheMusicSwitchBackToTheGame) {
+    Start start = laterVisit();
+    start.screen = "welcome";
+    Driver game(start);
+    for (const char* button : {"BtnSetting", "soundBn", "BtnPlay"}) {
+        game.tick(40);
+        const auto objects = game.tree();
+        const auto found = std::ranges::find(objects, button, &Clip::name);
+        ASSERT_NE(found, objects.end()) << button;
+        game.tap(found->bounds().centre());
+    }
+    game.tick();
+    game.deactivate();
+    game.activate();
+    EXPECT_EQ(game.audio().volumeOf("SelectionBG_Selection"), 0.F);
+    game.tap("BtnHome");
+    EXPECT_EQ(game.audio().volumeOf("WelcomeSound_WumbleCat"), 0.F);
+}
+
 }  // namespace
 }  // namespace wumble

@@ -72,9 +72,9 @@ TEST_F(TouchList, GlidesOnAtTheSpeedOfTheLastMoveUntilItIsTouched) {
 TEST_F(TouchList, AGlidePastAnEndIsEasedBack) {
     pull({790, 90, 90});
     release();
-    pull({500, 490, 400});  // To -800, at 90 a step.
+    pull({500, 400});  // To -800, at 100 a step.
     release();
-    for (const float expected : {-890.F, -847.5F, -826.25F}) {
+    for (const float expected : {-900.F, -852.5F, -828.75F}) {
         steps(1);
         EXPECT_FLOAT_EQ(offset(), expected);
     }

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/content/content.h"
@@ -87,12 +88,7 @@ struct ShellRun {
     }
 
     void click(std::string_view name) {
-        Clip button;
-        stage.handle([&] {
-            button = shell->clip().addEmpty();
-            button.setName(name);
-            button.addArea(viewRect);
-        });
+        stage.handle([&] { shell->clip().addArea(viewRect).setName(name); });
         stage.pointerDown({1, 1});
         stage.pointerUp({1, 1});
     }
