@@ -1,0 +1,184 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/activity/countdown.h"
+#include "game/activity/highlight.h"
+#include "game/activity/hint_bubble.h"
+#include "game/activity/impatience.h"
+#include "game/activity/sound_keys.h"
+#include "game/activity/step.h"
+#include "platform/display/stage.h"
+
+namespace wumble {
+
+/// How every activity is played: tap a thing to pick it up, tap again to put it down. This class runs the order of
+/// a tick and of a tap, the carrying, the screen furniture and the end cards; a derived class tells the story by
+/// overriding the hooks. What its clips' scripts need is public.
+class Activity : public Step_WumbleCat {
+public:
+    struct Setup {
+        std::string_view scene;
+        /// The tick on which `decideFirstAction` is called.
+        int firstActionDelay = 4;
+        /// Besides the keys that all activities have.
+        std::span<const SoundKey> soundKeys;
+        bool hoverSound = true;
+    };
+
+    Activity(Stage& stage, GameGlobals& game, const Setup& setup);
+
+    void init() final;
+    void onEnter(const Event& event) final;
+    void onDown(const Event& event) final;
+    void onMove(const Event& event) final;
+    void onOut(const Event& event) final;
+    Clip carriedItem() const final { return dragObject; }
+
+    /// The scripts of the hint bubbles and the end cards.
+    static void registerTemplateClips(Scripts& clips);
+
+    // Sound.
+
+    /// Plays or stops the sound of a key; silent once the level is over. An unknown key is a fault.
+    void playEffects(std::string_view key);
+    void playSound(int id) const { game.soundController->playSound(id); }
+    void stopSound(int id) const { game.soundController->stopSound(id); }
+
+    // The scene. A name is a path from the scene, such as "baby1" or "pawZoom.zoom1".
+
+    /// Sends a figure or prop to a label and stops it there.
+    void pose(std::string_view name, Frame frame) const { child(name).gotoAndStop(frame); }
+    /// Shows it, tappable as a whole.
+    Clip bringIn(std::string_view name) const;
+    /// Hides them and makes them ignore taps.
+    void putAway(std::initializer_list<std::string_view> names) const;
+    /// Makes it take taps as a whole.
+    void arm(std::string_view name) const { child(name).setTaps(true, false); }
+    /// Makes them and their children ignore taps.
+    void disarm(std::initializer_list<std::string_view> names) const;
+    void disarm(std::string_view name) const { disarm({name}); }
+    /// Moves a drop area out of the view, where no drop test can find it.
+    void park(std::string_view name) const;
+    void showHint(Frame gesture) const { hand.gotoAndStop(gesture); }
+    void hideHint() const { hand.gotoAndStop(1); }
+
+    // Carrying (carrying.cpp).
+
+    bool isCarrying() const { return static_cast<bool>(dragObject); }
+    bool isCarrying(const Clip& copy) const { return copy && dragObject == copy; }
+    bool isCarrying(std::string_view copyName) const { return dragObject.name() == copyName; }
+    /// Whether the pointer lies within the object's box, whatever its flags say.
+    bool isOver(const Clip& object) const { return object.contains(stage.pointer()); }
+    bool isOver(std::string_view name) const { return isOver(child(name)); }
+    /// Hangs a drag copy on the pointer, silently. With no `home` a miss leaves it on the finger.
+    void carry(const Clip& copy, const Clip& home = {});
+    /// The usual pick of a thing: it clicks, `source` is hidden, and a miss takes the copy back there.
+    void pickUp(const Clip& copy, const Clip& source);
+    /// Empties the hands: the copy is parked out of view.
+    void removeDragObject();
+    /// Lets the carried copy glide to `place`, with the sound of a miss, and saddens whoever expects an action.
+    void returnItem(Point place);
+    bool isReturning() const { return returnMove.isRunning(); }
+
+    // The end of a stage (end_cards.cpp).
+
+    /// Adds a correct action's points to the stage's score.
+    void updateScoreBar();
+    /// The reward card, with its coins and the stage's praise. Its Next button calls `onRewardTaken`.
+    void showPawScreen();
+    void removePawScreen();
+    /// The card that ends the level: adds its coins, marks the level as done and saves.
+    void showLevelUp();
+    /// Goes on to the next stage of the level. This activity is off the stage when it returns.
+    void gameOver();
+
+    /// Tibby's figure, in the activities that have one.
+    Clip currentBaby;
+    /// The hint hand.
+    Clip hand;
+    /// The object under the last pointer-down, and its name.
+    Clip tapped;
+    std::string str;
+    /// The drag copy on the finger, and where a miss takes it.
+    Clip dragObject;
+    Clip targetObject;
+
+    /// A scripted scene is playing: taps reach the pause button and the end cards only.
+    bool busy = false;
+    bool canPick = true;
+    /// The level is over.
+    bool endGame = false;
+    /// Stops the ticks and the pause button under an end card.
+    bool levelPop = false;
+    /// The finger cursor follows the pointer while the hands are empty.
+    bool showHand = true;
+
+    // The passes that a character's looping pose has made. All poses of a character share its counter.
+    int loopCntH = 0;  ///< Tibby
+    int loopCntF = 0;  ///< Wumble
+    int loopCntK = 0;  ///< Katy, or Kalvin
+    int loopCntM = 0;  ///< Mom, or Mia
+
+protected:
+    /// Poses the stage's first state, once the activity is on the stage.
+    virtual void begin() {}
+    virtual void decideFirstAction() = 0;
+
+    /// First in every tick, also during a pause.
+    virtual void beforeTick() {}
+    /// The story's own waits: after the first action, before bubbles and impatience.
+    virtual void onTick() {}
+    /// Last in every tick that is not paused.
+    virtual void afterTick() {}
+
+    /// A tap while something is carried. A drop that fits empties the hands.
+    virtual void onDrop() {}
+    /// After `onDrop`, when the item is still carried. One with a home goes back there.
+    virtual void onMiss();
+    /// The return move has ended, and its item is still `dragObject`. Shows `targetObject` again.
+    virtual void onReturned();
+    /// A tap with empty hands, also the one that has just emptied them. `tapped` and `str` tell what it hit.
+    virtual void onTap() = 0;
+    /// A pointer move, for rubbing gestures. `busy` does not hold it back.
+    virtual void onRub(const Event& /*event*/) {}
+    virtual void onRewardTaken() { gameOver(); }
+
+private:
+    friend class Highlight;
+    friend class HintBubble;
+    friend class Impatience;
+
+    static constexpr int promptScore = 10;
+    static constexpr int lateScore = 4;
+
+    void showCoins() const;
+    void attachHand() const;
+    void pause();
+    void bubbleOpened(const Clip& bubble);
+    void onCardButton();
+    void onLevelUpButton();
+
+    Setup setup;
+    const int stageNumber;
+    std::vector<HintBubble*> bubbles;
+    std::vector<Impatience*> characters;
+    Highlight* highlight = nullptr;
+    Countdown firstAction;
+    Tween returnMove{*this};
+    Clip bigHand;
+    Clip btnPause;
+    Clip coins;
+    Clip soundPannel;
+    Clip pawScreen;
+    bool rewarded = false;
+    bool isOnBtn = false;
+    int addScore = promptScore;
+    int gameScore = 0;
+};
+
+}  // namespace wumble

@@ -1,0 +1,111 @@
+// The reward card, the level-up card and the way on to the next stage.
+
+#include "game/activity/activity.h"
+#include "game/activity/chain.h"
+
+namespace wumble {
+namespace {
+
+constexpr int rewardCoins = 10;
+constexpr int bonusScore = 1000;
+constexpr int threeStars = 3;
+/// Only on the first level's card does Next, too, wait for the kitten's celebration.
+constexpr int stageWhoseNextWaits = 2;
+
+std::string coinsText(int coins) {
+    return std::to_string(coins) + " Coins";
+}
+
+}  // namespace
+
+void Activity::updateScoreBar() {
+    gameScore += addScore;
+    addScore = promptScore;
+}
+
+void Activity::showPawScreen() {
+    if (rewarded) return;
+    rewarded = true;
+    game.totalScore += rewardCoins;
+
+    btnPause.setTaps(false, false);
+    hideHint();
+    for (Impatience* character : characters) character->rest();
+    showHand = false;
+    busy = false;
+
+    const Clip holder = child("blankMC");
+    holder.setTaps(true, true);
+    pawScreen = holder.addNew("PawScreen");
+    pawScreen["pawMC.aTxtBox"].gotoAndStop(praiseOf(stageNumber));
+    pawScreen["pawMC.pawTxt"].setText(coinsText(rewardCoins));
+    pawScreen["pawMC.btnNext"].gotoAndStop("unlocked");
+    pawScreen.gotoAndPlay(2);
+    playSound(SOUND_LEVELUP);
+}
+
+void Activity::removePawScreen() {
+    pawScreen.remove();
+}
+
+void Activity::showLevelUp() {
+    if (endGame) return;
+    endGame = true;
+    showHand = false;
+    removeDragObject();
+
+    const Level& level = levelOf(stageNumber);
+    game.totalScore += level.coins;
+    game.TotalPaws = game.totalScore;
+    game.*level.doneMark = true;
+    game.recentlyPlayedLevel = level.nextCard;
+    send(UPDATE_DATA);
+
+    const Clip card = child("levelUp");
+    card["scoreBox.pawTxt"].setText(coinsText(game.totalScore));
+    card["scoreBox.levelScore"].setText(std::to_string(gameScore));
+    card["scoreBox.bonusScore"].setText(std::to_string(bonusScore));
+    card["scoreBox.mySmiley"].gotoAndStop(threeStars);
+    card["scoreBox.btnNext"].gotoAndStop("unlocked");
+    card.gotoAndPlay(2);
+    game.soundController->stopAllSoundEffects();
+    playSound(SOUND_LEVELUP);
+}
+
+void Activity::gameOver() {
+    if (!clip().isOnStage()) return;
+    game.soundController->stopAllSoundEffects();
+    game.currentLevel = stageAfter(stageNumber);
+    send(START_LEVEL);
+}
+
+void Activity::onCardButton() {
+    if (endGame) {
+        onLevelUpButton();
+    } else if (str == "btnNext" && pawScreen.isAt("end") && tapped.isWithin(pawScreen)) {
+        stopSound(SOUND_MOUSEOVER);
+        onRewardTaken();
+        playSound(SOUND_SELECTION);
+    }
+}
+
+void Activity::onLevelUpButton() {
+    const bool waitsForKitten = str != "btnNext" || stageNumber == stageWhoseNextWaits;
+    if (!child("levelUp").isAt("endL") || (waitsForKitten && !game.clickLevelup)) return;
+    if (waitsForKitten) game.clickLevelup = false;
+    game.soundController->stopAllSoundEffects();
+
+    if (str == "btnNext") {
+        send(PLAY_SELECTION);
+    } else if (str == "btnReplay") {
+        game.isReplayCalled = true;
+        game.currentLevel = levelOf(stageNumber).firstStage;
+        send(START_LEVEL);
+    } else {
+        game.currentLevel = 1;
+        send(GO_WELCOME);
+    }
+    playSound(SOUND_SELECTION);
+}
+
+}  // namespace wumble

@@ -1,0 +1,34 @@
+#include "game/activity/hint_bubble.h"
+
+#include "game/activity/activity.h"
+
+namespace wumble {
+
+HintBubble::HintBubble(Activity& activity, std::string_view name, int delay, std::function<void()> onOpen)
+    : HintBubble(activity, name, delay, std::move(onOpen), activity.nextAction) {}
+
+HintBubble::HintBubble(Activity& activity, std::string_view name, int delay, std::function<void()> onOpen,
+                       const std::string& code)
+    : clip(activity.child(name)), code(code), delay(delay), onOpen(std::move(onOpen)) {
+    activity.bubbles.push_back(this);
+}
+
+void HintBubble::open(std::string_view picture) const {
+    clip.stop();  // Lets a frame-1 script that is still due blank the picture first.
+    clip["hint"].gotoAndStop(picture);
+    clip.gotoAndPlay(2);
+}
+
+void HintBubble::place(Point tip, bool toTheLeft) const {
+    clip.moveTo(tip);
+    clip.setScale(toTheLeft ? -1 : 1, 1);
+}
+
+void HintBubble::tick() {
+    if (!requested || code.empty() || clip.frame() != 1 || ++count < delay) return;
+    requested = false;
+    count = 0;
+    open(code);
+}
+
+}  // namespace wumble

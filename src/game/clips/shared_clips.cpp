@@ -1,0 +1,40 @@
+#include "game/clips/shared_clips.h"
+
+#include "game/activity/activity.h"
+
+namespace wumble {
+namespace {
+
+/// A clip that dresses itself from the game's state whenever the pose that holds it begins.
+auto showsLabelOf(std::string GameGlobals::* state) {
+    return [state](Activity& activity, const Clip& self) {
+        const std::string& label = activity.game.*state;
+        if (self.hasLabel(label)) self.gotoAndStop(label);
+    };
+}
+
+void registerAppearance(Scripts& clips) {
+    // Tibby's dress.
+    clips["KWdress_362"].at(1, [](Activity& activity, const Clip& self) {
+        if (activity.game.DRESS_CHANGED) self.gotoAndStop(2);
+    });
+    // The kitten's left and right leg, and her balloon from the hospital.
+    clips["Mc_Wumbleleg1_405"].at(1, showsLabelOf(&GameGlobals::leftLeg));
+    clips["Mc_Wumbleleg1copy_399"].at(1, showsLabelOf(&GameGlobals::rightLeg));
+    clips["mc_goodeis_options_636"].at(1, showsLabelOf(&GameGlobals::currentGoodies));
+}
+
+}  // namespace
+
+void registerSharedClips(Scripts& clips) {
+    Activity::registerTemplateClips(clips);
+    registerAppearance(clips);
+
+    // The room-change icon.
+    clips["iconk1_530"].at(4, [](RoomIconHost& host, const Clip& self) {
+        self.stop();
+        host.roomIconArrived(self);
+    });
+}
+
+}  // namespace wumble
