@@ -74,5 +74,17 @@ auto onPass(int Base::* counter, int pass, void (Story::*beat)()) {
     };
 }
 
+/// The end of a talking loop: back to the label "playA" until the last pass, which stops the talk and plays on.
+template <class Story>
+auto repeatTalk(int Story::* counter, int passes) {
+    return [counter, passes](Story& story, const Clip& self) {
+        if (countPass(story.*counter, passes)) {
+            story.playEffects("stopTalk");
+        } else {
+            self.gotoAndPlay("playA");
+        }
+    };
+}
+
 }  // namespace cue
 }  // namespace wumble
