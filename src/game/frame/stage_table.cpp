@@ -5,10 +5,10 @@
 #include <array>
 
 // The diary and the scrapbook.
-// (the header of Step1_WumbleCat)
+#include "activities/diary_library/diary.h"
 
 // The street by the library.
-// (the header of Step2_WumbleCat)
+#include "activities/diary_library/street.h"
 
 // The living room.
 // (the header of Step3_WumbleCat)
@@ -64,9 +64,9 @@ constexpr ActivityClass activity(std::span<const std::string_view> eventsHeard) 
     }
 }
 
-constexpr ActivityClass diary = activity<void>(endsLevel);  // Step1_WumbleCat
+constexpr ActivityClass diary = activity<Step1_WumbleCat>(endsLevel);
 
-constexpr ActivityClass street = activity<void>(endsLevel);  // Step2_WumbleCat
+constexpr ActivityClass street = activity<Step2_WumbleCat>(endsLevel);
 
 constexpr ActivityClass livingRoom = activity<void>(midLevel);  // Step3_WumbleCat
 

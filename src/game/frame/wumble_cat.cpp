@@ -26,6 +26,7 @@ WumbleCat::WumbleCat(Bridge& shell, ActivityFactory standIn)
 
 void WumbleCat::registerScripts(Scripts& scripts) {
     registerScreenClips(scripts);
+    registerSharedClips(scripts);
     registerActivityClips(scripts);
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "playtest/player.h"
+#include "playtest/random_player.h"
+
+namespace wumble {
+
+/// For `TEST_P`: a play-through at each pace, which leaves its film strip where one is asked for.
+class PlayThrough : public testing::TestWithParam<Pace> {
+protected:
+    static bool dawdles() { return GetParam() == Pace::dawdling; }
+    static std::string filmName(const std::string& name) { return dawdles() ? name + "-dawdling" : name; }
+};
+
+#define AT_BOTH_PACES(Suite)                                                            \
+    INSTANTIATE_TEST_SUITE_P(Pace, Suite, testing::Values(Pace::brisk, Pace::dawdling), \
+                             [](const auto& test) { return test.param == Pace::brisk ? "brisk" : "dawdling"; })
+
+/// The random player finishes the stage on the first few seeds, or on as many as WUMBLE_SEEDS says.
+inline void expectUnbreakable(int stage) {
+    const char* wanted = std::getenv("WUMBLE_SEEDS");
+    const int seeds = wanted ? std::stoi(wanted) : 3;
+    for (int seed = 1; seed <= seeds; ++seed) EXPECT_EQ(playAtRandom(stage, seed), "");
+}
+
+}  // namespace wumble
