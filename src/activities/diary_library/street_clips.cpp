@@ -99,7 +99,8 @@ void Street::registerKneelingTibby(Scripts& clips) {
     // She pats the kitten. One counter runs through the scene: the kitten hisses at the first pat (pass 1), Tibby is
     // startled (2 and 3), and the kitten lets her pat on (4 to 6).
     clips["KW_pampperingsad_409"]
-        .at(1, [](Street& street, const Clip& self) { self["wumble"].gotoAndStop(street.loopCntH >= 3 ? "sad" : "tense"); })
+        .at(1, [](Street& street,
+                  const Clip& self) { self["wumble"].gotoAndStop(street.loopCntH >= 3 ? "sad" : "tense"); })
         .at(7,
             [](Street& street, const Clip& self) {
                 if (street.loopCntH != 0) return;

@@ -16,8 +16,13 @@ Activity::Activity(Stage& stage, GameGlobals& game, const Setup& setup)
     // The rewards of a level that was left unfinished are not kept.
     if (stageNumber == levelOf(stageNumber).firstStage) game.totalScore = game.TotalPaws;
     showCoins();
-    attachHand();
-    listen(stage.root(), event::move, [this](const Event&) { attachHand(); });
+    bigHand.gotoAndStop(bigHand.frameCount());
+    for (const std::string_view type : {event::down, event::move}) {
+        listen(stage.root(), type, [this](const Event&) {
+            attachHand();
+            bigHand.gotoAndPlay(1);
+        });
+    }
 }
 
 void Activity::registerTemplateClips(Scripts& clips) {
@@ -61,7 +66,6 @@ void Activity::onEnter(const Event& /*event*/) {
 void Activity::onDown(const Event& event) {
     tapped = event.target;
     str = tapped.name();
-    attachHand();
     if (tapped == btnPause) pause();
     if (str == "btnNext" || str == "btnReplay" || str == "btnHome") onCardButton();
     if (endGame || busy || isReturning() || !clip().isOnStage()) return;

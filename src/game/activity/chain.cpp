@@ -6,8 +6,8 @@ namespace wumble {
 namespace {
 
 constexpr Level levels[] = {
-    {1, 10, &GameGlobals::isLevel1Done, "Level2"},   {3, 20, &GameGlobals::isLevel2Done, "Level3"},
-    {7, 20, &GameGlobals::isLevel3Done, "Level4"},   {10, 20, &GameGlobals::isLevel4Done, "Level5"},
+    {1, 10, &GameGlobals::isLevel1Done, "Level2"},  {3, 20, &GameGlobals::isLevel2Done, "Level3"},
+    {7, 20, &GameGlobals::isLevel3Done, "Level4"},  {10, 20, &GameGlobals::isLevel4Done, "Level5"},
     {13, 20, &GameGlobals::isLevel5Done, "Level1"},
 };
 

@@ -11,7 +11,7 @@ namespace wumble {
 struct Level {
     int firstStage;
     int coins;
-    bool GameGlobals::* doneMark;
+    bool GameGlobals::*doneMark;
     /// The card at which the level selection opens afterwards.
     std::string_view nextCard;
 };

@@ -27,7 +27,7 @@ inline auto sound(std::string_view key) {
 
 /// Plays a sound key on the first pass of a counted loop only.
 template <class Story>
-auto soundOnFirstPass(int Story::* counter, std::string_view key) {
+auto soundOnFirstPass(int Story::*counter, std::string_view key) {
     return [counter, key](Story& story) {
         if (story.*counter == 0) story.playEffects(key);
     };
@@ -58,7 +58,7 @@ auto stopAndCall(void (Story::*beat)()) {
 
 /// Counts the pass. On the last one it clears the counter, stops the clip and calls a beat of the story.
 template <class Base, class Story>
-auto afterPasses(int Base::* counter, int passes, void (Story::*beat)()) {
+auto afterPasses(int Base::*counter, int passes, void (Story::*beat)()) {
     return [counter, passes, beat](Story& story, const Clip& self) {
         if (!countPass(story.*counter, passes)) return;
         self.stop();
@@ -68,7 +68,7 @@ auto afterPasses(int Base::* counter, int passes, void (Story::*beat)()) {
 
 /// Counts the pass and calls a beat of the story on that one pass. The clip plays on and the counter keeps counting.
 template <class Base, class Story>
-auto onPass(int Base::* counter, int pass, void (Story::*beat)()) {
+auto onPass(int Base::*counter, int pass, void (Story::*beat)()) {
     return [counter, pass, beat](Story& story) {
         if (++(story.*counter) == pass) (story.*beat)();
     };
@@ -76,7 +76,7 @@ auto onPass(int Base::* counter, int pass, void (Story::*beat)()) {
 
 /// The end of a talking loop: back to the label "playA" until the last pass, which stops the talk and plays on.
 template <class Story>
-auto repeatTalk(int Story::* counter, int passes) {
+auto repeatTalk(int Story::*counter, int passes) {
     return [counter, passes](Story& story, const Clip& self) {
         if (countPass(story.*counter, passes)) {
             story.playEffects("stopTalk");

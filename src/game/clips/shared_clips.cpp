@@ -6,7 +6,7 @@ namespace wumble {
 namespace {
 
 /// A clip that dresses itself from the game's state whenever the pose that holds it begins.
-auto showsLabelOf(std::string GameGlobals::* state) {
+auto showsLabelOf(std::string GameGlobals::*state) {
     return [state](Activity& activity, const Clip& self) {
         const std::string& label = activity.game.*state;
         if (self.hasLabel(label)) self.gotoAndStop(label);

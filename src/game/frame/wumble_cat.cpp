@@ -1,5 +1,6 @@
 #include "game/frame/wumble_cat.h"
 
+#include "game/clips/shared_clips.h"
 #include "game/links/url_handler.h"
 #include "platform/display/stage.h"
 #include "platform/services/application.h"

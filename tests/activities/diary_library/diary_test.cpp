@@ -23,8 +23,8 @@ TEST_P(Diary, TheScrapbookEndsTheLastLevelAndSaves) {
 
     EXPECT_EQ(game.clip("levelUp.scoreBox.pawTxt").text(), "170 Coins");
     EXPECT_EQ(game.savedRecord().at("numberOfPaws"), Store::Value(170));
-    child.leaveLevel("btnReplay");
-    EXPECT_EQ(game.status().stage, 13);
+    child.leaveLevel();
+    EXPECT_EQ(game.status().stage, 0);
 }
 
 TEST(DiarySteps, CountOnlyOnceTheHandIsUp) {
