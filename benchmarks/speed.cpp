@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/content/content.h"
 #include "platform/display/stage.h"
 #include "playtest/driver.h"
 
@@ -67,6 +68,16 @@ void driverTicks(benchmark::State& state) {
     state.counters["ticks"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(driverTicks)->Unit(benchmark::kMicrosecond);
+
+/// Checking and opening the game unit, and reading the definitions of its first screen.
+void loadGameUnit(benchmark::State& state) {
+    const auto units = std::filesystem::canonical("/proc/self/exe").parent_path() / "units";
+    for (auto _ : state) {
+        Content content(units);
+        if (!content.load("game") || !content.find("Welcome_WumbleCat")) state.SkipWithError("the unit does not load");
+    }
+}
+BENCHMARK(loadGameUnit)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wumble

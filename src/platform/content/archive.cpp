@@ -1,14 +1,26 @@
 #include "platform/content/archive.h"
 
+#include <fcntl.h>
 #include <physfs.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <atomic>
-#include <fstream>
 
 #include "platform/content/unit_format.h"
 
 namespace wumble {
 namespace {
+
+/// Empty when the file cannot be read.
+std::string_view mapped(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return {};
+    const off_t size = lseek(descriptor, 0, SEEK_END);
+    const void* start = size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0) : MAP_FAILED;
+    close(descriptor);
+    return start == MAP_FAILED ? std::string_view() : std::string_view(static_cast<const char*>(start), size);
+}
 
 bool isSealed(std::string_view bytes) {
     return bytes.size() > unit::sealSize &&
@@ -22,23 +34,18 @@ std::unique_ptr<Archive> Archive::open(const std::filesystem::path& file) {
     static const bool started = PHYSFS_init(nullptr) != 0;
     static std::atomic<int> mounts = 0;
 
-    std::error_code fault;
-    const std::uintmax_t size = std::filesystem::file_size(file, fault);
-    if (!started || fault) return nullptr;
-    auto bytes = std::make_unique_for_overwrite<char[]>(size);
-    if (!std::ifstream(file, std::ios::binary).read(bytes.get(), static_cast<std::streamsize>(size))) return nullptr;
-    if (!isSealed({bytes.get(), size})) return nullptr;
-    const std::string name = "unit" + std::to_string(++mounts) + ".zip";
-    if (!PHYSFS_mountMemory(bytes.get(), size, nullptr, name.c_str(), name.c_str(), 1)) return nullptr;
-
     std::unique_ptr<Archive> archive(new Archive);
-    archive->bytes = std::move(bytes);
+    const std::string_view bytes = archive->bytes = mapped(file);
+    if (!started || !isSealed(bytes)) return nullptr;
+    const std::string name = "unit" + std::to_string(++mounts) + ".zip";
+    if (!PHYSFS_mountMemory(bytes.data(), bytes.size(), nullptr, name.c_str(), name.c_str(), 1)) return nullptr;
     archive->mountPoint = name;
     return archive;
 }
 
 Archive::~Archive() {
-    PHYSFS_unmount(mountPoint.c_str());
+    if (!mountPoint.empty()) PHYSFS_unmount(mountPoint.c_str());
+    if (!bytes.empty()) munmap(const_cast<char*>(bytes.data()), bytes.size());
 }
 
 std::vector<std::uint8_t> Archive::read(std::string_view file) const {

@@ -9,7 +9,7 @@
 
 namespace wumble {
 
-/// A unit file, checked and held in memory, so that nothing that happens to the file later can harm the game.
+/// A unit file, checked as a whole and mapped into memory. Replacing or deleting the file later does not disturb it.
 class Archive {
 public:
     /// Null when the file is missing, cut off or damaged.
@@ -24,7 +24,7 @@ public:
 private:
     Archive() = default;
 
-    std::unique_ptr<char[]> bytes;
+    std::string_view bytes;
     std::string mountPoint;
 };
 
