@@ -8,9 +8,17 @@ namespace {
 
 constexpr float degreesPerRadian = 180 / std::numbers::pi_v<float>;
 constexpr int easeInFrames = 3;
+constexpr float clearlyBent = 30;
 
 float angleOf(Point p) {
     return std::atan2(p.y, p.x) * degreesPerRadian;
+}
+
+/// Angles take the short way round. A bone that is mirrored flips halfway, rather than shrink to nothing.
+float between(float from, float to, float share, int channel) {
+    if (channel == turn) return from + share * std::remainder(to - from, 360.0F);
+    if ((channel == scaleX || channel == scaleY) && from * to < 0) return share < 0.5F ? from : to;
+    return std::lerp(from, to, share);
 }
 
 /// All bones at one moment, each relative to its parent, with the reaches that are still to be solved.
@@ -74,7 +82,7 @@ struct Skeleton {
         upper[turn] = std::remainder(angleOf(way) - angleOf({tip.x - upper[posX], tip.y - upper[posY]}), 360.0F);
     }
 
-    /// Gives a limb without a reach one to where it already is, bent to the side that it already is.
+    /// Gives a limb without a reach one to where it already is, and keeps a clear bend on its side.
     void hold(int end) {
         if (reaches.contains(end)) return;
         reaches[end] = whereIs(end);
@@ -82,7 +90,7 @@ struct Skeleton {
         const float fold = std::remainder(
             lower[turn] + angleOf({places[end][posX], places[end][posY]}) - angleOf({lower[posX], lower[posY]}),
             360.0F);
-        if (std::abs(fold) > 1) bends[parentOf(end)] = fold;
+        if (std::abs(fold) > clearlyBent) bends[parentOf(end)] = fold;
     }
 
     const Bone* bones;
@@ -118,8 +126,8 @@ public:
         const Skeleton next = solved(frame, phase + 1);
         for (std::size_t bone = 0; bone < now.places.size(); ++bone) {
             for (int channel = 0; channel < channelCount; ++channel) {
-                const float way = next.places[bone][channel] - now.places[bone][channel];
-                now.places[bone][channel] += share * (channel == turn ? std::remainder(way, 360.0F) : way);
+                now.places[bone][channel] =
+                    between(now.places[bone][channel], next.places[bone][channel], share, channel);
             }
         }
         return now;

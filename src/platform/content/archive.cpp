@@ -22,6 +22,30 @@ std::string_view mapped(const std::filesystem::path& file) {
     return start == MAP_FAILED ? std::string_view() : std::string_view(static_cast<const char*>(start), size);
 }
 
+/// A stream over memory for PhysicsFS, whose own (PHYSFS_mountMemory) is never freed in version 3.0.
+struct MemoryStream : PHYSFS_Io {
+    explicit MemoryStream(std::string_view bytes) : PHYSFS_Io{}, bytes(bytes) {
+        read = [](PHYSFS_Io* io, void* buffer, PHYSFS_uint64 wanted) -> PHYSFS_sint64 {
+            const std::size_t count = of(io).bytes.copy(static_cast<char*>(buffer), wanted, of(io).position);
+            of(io).position += count;
+            return count;
+        };
+        seek = [](PHYSFS_Io* io, PHYSFS_uint64 offset) -> int {
+            of(io).position = std::min<PHYSFS_uint64>(offset, of(io).bytes.size());
+            return of(io).position == offset;
+        };
+        tell = [](PHYSFS_Io* io) -> PHYSFS_sint64 { return of(io).position; };
+        length = [](PHYSFS_Io* io) -> PHYSFS_sint64 { return of(io).bytes.size(); };
+        duplicate = [](PHYSFS_Io* io) -> PHYSFS_Io* { return new MemoryStream(of(io).bytes); };
+        destroy = [](PHYSFS_Io* io) { delete &of(io); };
+    }
+
+    static MemoryStream& of(PHYSFS_Io* io) { return static_cast<MemoryStream&>(*io); }
+
+    std::string_view bytes;
+    std::size_t position = 0;
+};
+
 bool isSealed(std::string_view bytes) {
     return bytes.size() > unit::sealSize &&
            bytes.ends_with(unit::sealFor(bytes.substr(0, bytes.size() - unit::sealSize)));
@@ -38,7 +62,11 @@ std::unique_ptr<Archive> Archive::open(const std::filesystem::path& file) {
     const std::string_view bytes = archive->bytes = mapped(file);
     if (!started || !isSealed(bytes)) return nullptr;
     const std::string name = "unit" + std::to_string(++mounts) + ".zip";
-    if (!PHYSFS_mountMemory(bytes.data(), bytes.size(), nullptr, name.c_str(), name.c_str(), 1)) return nullptr;
+    auto* stream = new MemoryStream(bytes);  // Once it is mounted, PhysicsFS owns it.
+    if (!PHYSFS_mountIo(stream, name.c_str(), name.c_str(), 1)) {
+        delete stream;
+        return nullptr;
+    }
     archive->mountPoint = name;
     return archive;
 }
