@@ -24,6 +24,9 @@ void SystemDialogs::showPending(SDL_Window* parent, Stage& stage) {
                                  .buttons = buttons.data()};
     int choice = none;
     if (SDL_ShowMessageBox(&box, &choice) != 0) std::cerr << "Cannot show a dialog: " << SDL_GetError() << '\n';
+    // The dialog is modal: what was pressed beside it must not reach the game afterwards.
+    SDL_PumpEvents();
+    for (const Uint32 press : {SDL_KEYDOWN, SDL_MOUSEBUTTONDOWN, SDL_FINGERDOWN}) SDL_FlushEvent(press);
     stage.handle([&] { answer(choice == yes ? question.yes : choice == no ? question.no : ""); });
 }
 
