@@ -2,13 +2,6 @@
 
 #include "bake/bake.h"
 
-#ifdef __SANITIZE_ADDRESS__
-/// Lettering within a picture starts fontconfig, which keeps some memory for good.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig";
-}
-#endif
-
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: bake CONTENT_DIR OUT_DIR\n";
