@@ -12,10 +12,12 @@ Node substitutedScalar(const Node& scalar, const Arguments& arguments) {
     std::string text = scalar.text();
     if (text.find('$') == std::string::npos) return scalar;
     for (auto at = text.find('$'); at != std::string::npos; at = text.find('$', at + 1)) {
-        auto end = at + 1;
+        const bool braced = text[at + 1] == '{';
+        const auto start = at + (braced ? 2 : 1);
+        auto end = start;
         while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
-        const auto argument = arguments.find(text.substr(at + 1, end - at - 1));
-        if (argument == arguments.end()) continue;
+        const auto argument = arguments.find(text.substr(start, end - start));
+        if (argument == arguments.end() || (braced && text[end++] != '}')) continue;
         if (end - at == text.size()) return argument->second;
         text.replace(at, end - at, argument->second.text());
     }

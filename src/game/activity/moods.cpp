@@ -34,4 +34,9 @@ Moods grownUpMoods() {
     return {.impatience = {plainStep("normal", "tense"), posedStep("normal_", 1)}};
 }
 
+Moods patientMoods() {
+    return {.impatience = {plainStep("sad", "sob", {"wumble_sob"}), plainStep("sob", "sad")},
+            .sounds = {{SOUND_WUMBLE_SOB, {"sob"}}}};
+}
+
 }  // namespace wumble

@@ -44,5 +44,7 @@ Moods tibbyMoods();
 Moods friendMoods(std::string_view tenseKey, int tenseSound, std::string_view sobKey, int sobSound);
 /// Grown-ups get tense, silently, and no further.
 Moods grownUpMoods();
+/// The kitten under treatment swings between sad and sobbing. Her activity has the sound key "wumble_sob".
+Moods patientMoods();
 
 }  // namespace wumble

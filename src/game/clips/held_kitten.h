@@ -11,12 +11,8 @@
 namespace wumble {
 
 inline constexpr std::array<std::string_view, 7> heldKittenPoses{
-    "Babystndstp5look_doctorWumble_1175",
-    "Babystndstp5look_momWumble_1173",
-    "Babystndstp5shocked_with_wumble_1179",
-    "Babystndstp5sobwumble_555",
-    "Babystndstpnodyes_1170",
-    "Babystndstpnormalwumble_look_doc_1169",
+    "Babystndstp5look_doctorWumble_1175", "Babystndstp5look_momWumble_1173", "Babystndstp5shocked_with_wumble_1179",
+    "Babystndstp5sobwumble_555",          "Babystndstpnodyes_1170",          "Babystndstpnormalwumble_look_doc_1169",
     "Babystndstpsay_goodbye_1171",
 };
 

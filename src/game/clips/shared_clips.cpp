@@ -24,11 +24,39 @@ void registerAppearance(Scripts& clips) {
     clips["mc_goodeis_options_636"].at(1, showsLabelOf(&GameGlobals::currentGoodies));
 }
 
+void registerTreatment(Scripts& clips) {
+    // The dustbin slides in and out.
+    clips["dusbbin_appear_treatment_1081"]
+        .at(4,
+            [](TreatmentHost& host, const Clip& dustbin) {
+                dustbin["dustbin1"].gotoAndStop(2);
+                host.dustbinCame();
+            })
+        .at(7, [](TreatmentHost& host, const Clip& dustbin) {
+            dustbin.gotoAndStop(1);
+            host.dustbinGone();
+        });
+    // Something falls into it.
+    clips["dropobject_1083"]
+        .at(2, [](Activity& activity) { activity.playEffects("drop_in_dustbin"); })
+        .at(3, [](TreatmentHost& host, const Clip& self) {
+            const Clip bin = self.parent();
+            host.garbageDropped();
+            bin.gotoAndStop(1);
+            bin.parent().gotoAndPlay("dustbinPlay2");
+        });
+    // The bandage is wound round the paw.
+    clips["Bandageonpates_apply_1067"]
+        .at(35, [](Activity& activity) { activity.stopSound(SOUND_BANDAGE_WRAP); })
+        .at(35, [](TreatmentHost& host) { host.bandageDone(); });
+}
+
 }  // namespace
 
 void registerSharedClips(Scripts& clips) {
     Activity::registerTemplateClips(clips);
     registerAppearance(clips);
+    registerTreatment(clips);
 
     // The room-change icon.
     clips["iconk1_530"].at(4, [](RoomIconHost& host, const Clip& self) {
