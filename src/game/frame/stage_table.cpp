@@ -17,7 +17,7 @@
 // (the header of Step4_WumbleCat)
 
 // The way to the car.
-// (the header of Step5_WumbleCat)
+#include "activities/home_treatment/car_ride.h"
 
 // The examination room.
 // (the header of Step6_WumbleCat)
@@ -29,7 +29,7 @@
 // (the header of Step8_WumbleCat)
 
 // Dressing up.
-// (the header of Step9_WumbleCat)
+#include "activities/bathroom_dressup/dress_up.h"
 
 // The visit of Jake and Roxy.
 // (the header of Step10_WumbleCat)
@@ -72,7 +72,7 @@ constexpr ActivityClass livingRoom = activity<void>(midLevel);  // Step3_WumbleC
 
 constexpr ActivityClass homeTreatment = activity<void>(midLevel);  // Step4_WumbleCat
 
-constexpr ActivityClass carRide = activity<void>(endsLevel);  // Step5_WumbleCat
+constexpr ActivityClass carRide = activity<Step5_WumbleCat>(endsLevel);
 
 constexpr ActivityClass examination = activity<void>(givesGoodie);  // Step6_WumbleCat
 
@@ -80,7 +80,7 @@ constexpr ActivityClass treatmentRoom = activity<void>(midLevel);  // Step7_Wumb
 
 constexpr ActivityClass bath = activity<void>(midLevel);  // Step8_WumbleCat
 
-constexpr ActivityClass dressUp = activity<void>(endsLevel);  // Step9_WumbleCat
+constexpr ActivityClass dressUp = activity<Step9_WumbleCat>(endsLevel);
 
 constexpr ActivityClass visit = activity<void>(midLevel);  // Step10_WumbleCat
 

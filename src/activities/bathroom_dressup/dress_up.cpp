@@ -1,0 +1,251 @@
+#include "activities/bathroom_dressup/dress_up.h"
+
+#include "game/activity/cues.h"
+
+namespace wumble {
+namespace {
+
+constexpr SoundKey soundKeys[] = {
+    plays("laugh_wumble", SOUND_WUMBLE_LAUGH),  plays("laugh_katy", SOUND_KATY_LAUGH),
+    plays("angry_katy", SOUND_ANGRY_K),         plays("objAppear", SOUND_OBJ_APPEAR),
+    plays("objDisappear", SOUND_OBJ_DISAPPEAR),
+};
+
+// The frames of a panel's item.
+constexpr int onPanel = 1;
+constexpr int taken = 2;
+
+// The frames of the hint hand.
+constexpr int bowToWumble = 2;
+constexpr int bowToKaty = 3;
+constexpr int wigToWumble = 4;
+
+}  // namespace
+
+using DressUp = Step9_WumbleCat;
+
+DressUp::Step9_WumbleCat(Stage& stage, GameGlobals& game)
+    : Activity(stage, game, {.scene = "Step9_WumbleCat", .soundKeys = soundKeys}) {
+    canPick = false;
+}
+
+void DressUp::registerClips(Scripts& clips) {
+    // Tibby asks for a wig, asks to try another, and comforts the kitten.
+    clips["Babyspeakgivewig_1648"]
+        .at(4, cue::sound("talk"))
+        .at(29, cue::sound("stopTalk"))
+        .at(31, cue::stopAndCall(&DressUp::tibbyAskedForWig));
+    clips["Babyspeaktryanother_1649"]
+        .at(5, cue::sound("talk"))
+        .at(28, cue::sound("stopTalk"))
+        .at(30, cue::stopAndCall(&DressUp::appearArrow));
+    clips["Babystnddontsad_bowscreem_1650"]
+        .at(4, cue::sound("talk"))
+        .at(23, cue::sound("stopTalk"))
+        .at(25, cue::stopAndCall(&DressUp::giveBowToKaty));
+
+    // Katy leaps over the kitten, who watches her, and then stands there fuming.
+    clips["stand_jump_burst_bubbleWIG_1532"].at(13, cue::nextPose("angry100"));
+    clips["Wumblenoramltubwatch_1487"].at(19, cue::stopAndCall(&DressUp::wumbleGotSad));
+    clips["standangrycopy_1533"].at(7, cue::onPass(&DressUp::loopCntK, 2, &DressUp::comfortWumble));
+
+    // The wig panel comes and goes, and the bow panel follows it.
+    clips["Mc_objectappearwig_1657"]
+        .at(3, cue::sound("objAppear"))
+        .at(9, cue::call(&DressUp::wigAppeared))
+        .at(11, cue::sound("objDisappear"))
+        .at(15, [](DressUp& story) { story.bowMC.gotoAndPlay(2); });
+    clips["Mc_objectappear_1654"].at(2, cue::sound("objAppear")).at(11, cue::call(&DressUp::bowAppeared));
+    clips["ButtonNext"].at(3, cue::call(&DressUp::arrowCame));
+}
+
+void DressUp::begin() {
+    currentBaby = child("baby");
+}
+
+void DressUp::decideFirstAction() {
+    currentBaby.gotoAndStop("giveWig");
+}
+
+void DressUp::onTick() {
+    const int laughed = laugh.tick();
+    if (laughed == 35 && currentBaby.isAt("laugh100")) {
+        stopLaughing();
+        currentBaby.gotoAndStop("tryBow");
+    } else if (laughed == 35 && currentBaby.isAt("laugh1001")) {
+        stopLaughing();
+        currentBaby.gotoAndStop("normal");
+    } else if (laughed == 40 && currentBaby.isAt("endLaugh")) {
+        showLevelUp();
+    }
+    if (glowDelay.elapsed(30)) arrowGlow.start(btnArrow);
+}
+
+void DressUp::onTap() {
+    if (tapped == btnArrow && wigMC.isAt("end")) {
+        leaveWigs();
+    } else if (bowMC.isAt("end") && bowMC.find(str)) {
+        takeFromPanel();
+        showHint(nextAction == "fr_bow1" ? bowToWumble : bowToKaty);
+    } else if (wigMC.isAt("end") && wigMC.find(str)) {
+        takeFromPanel();
+        showHint(wigToWumble);
+        stopArrowGlow();
+    }
+}
+
+void DressUp::onDrop() {
+    if (dragObject.labelContains("wig")) {
+        if (nextAction == "fr_wig" && isOver("wumble")) putWigOnWumble();
+    } else if (hintH.asks("fr_bow1") && isOver("wumble")) {
+        putBowOnWumble();
+    } else if (hintH.asks("fr_bow2") && isOver(katy)) {
+        putBowOnKaty();
+    }
+}
+
+void DressUp::onReturned() {
+    targetObject.gotoAndStop(onPanel);
+    hideHint();
+}
+
+void DressUp::actHintH() {
+    tibby.expect();
+    canPick = true;
+}
+
+void DressUp::ask(std::string_view code) {
+    currentBaby.gotoAndStop("normal");
+    nextAction = code;
+    tibby.rest();
+    hintH.request();
+}
+
+void DressUp::takeFromPanel() {
+    pose("dragObj", str);
+    playEffects("click");
+    carry(child("dragObj"), tapped);
+    tapped.gotoAndStop(taken);
+}
+
+void DressUp::closeStep() {
+    removeDragObject();
+    hideHint();
+    hintH.close();
+    hintH.cancel();
+    tibby.rest();
+}
+
+/// A new pose starts bare, so she is dressed again each time.
+void DressUp::poseWumble(std::string_view label) const {
+    pose("wumble", label);
+    pose("wumble.wumble2.face", wumbleWig);
+    pose("wumble.wumble2.face.bow", wumbleBow);
+}
+
+void DressUp::stopLaughing() {
+    laugh.stop();
+    for (const int voice : {SOUND_LAUGH, SOUND_KATY_LAUGH, SOUND_WUMBLE_LAUGH}) stopSound(voice);
+    katy.gotoAndStop("normal");
+}
+
+void DressUp::stopArrowGlow() {
+    glowDelay.stop();
+    arrowGlow.stop();
+}
+
+// The wigs.
+
+void DressUp::tibbyAskedForWig() {
+    wigMC.gotoAndPlay(2);
+    currentBaby.gotoAndStop("normal");
+}
+
+void DressUp::wigAppeared() {
+    ask("fr_wig");
+}
+
+void DressUp::putWigOnWumble() {
+    if (wigCntr > 0) wigMC[wumbleWig].gotoAndStop(onPanel);
+    wumbleWig = dragObject.label();
+    closeStep();
+    poseWumble("irritated");
+    katy.gotoAndStop("laugh_hand");
+    playEffects("laugh");
+    playEffects("laugh_katy");
+    laugh.start();
+
+    if (++wigCntr == 1) {
+        canPick = false;
+        currentBaby.gotoAndStop("laugh100");
+    } else {
+        currentBaby.gotoAndStop("laugh1001");
+        glowDelay.restart();
+    }
+}
+
+void DressUp::appearArrow() {
+    btnArrow.gotoAndPlay(2);
+    ask("fr_wig");
+}
+
+void DressUp::arrowCame() {
+    glowDelay.start();
+}
+
+void DressUp::leaveWigs() {
+    canPick = false;
+    hintH.close();
+    stopArrowGlow();
+    btnArrow.setTaps(false);
+    btnArrow.gotoAndPlay(btnArrow.frame() + 1);
+    wigMC.gotoAndPlay("ani1");
+}
+
+// The bows.
+
+void DressUp::bowAppeared() {
+    stopLaughing();
+    canPick = true;
+    ask("fr_bow1");
+}
+
+void DressUp::putBowOnWumble() {
+    wumbleBow = dragObject.label();
+    closeStep();
+    canPick = false;
+    currentBaby.gotoAndStop("look_wumble");
+    poseWumble("look_katy");
+    katy.gotoAndStop("jumpOverWumble");
+    playEffects("angry_katy");
+}
+
+void DressUp::wumbleGotSad() {
+    poseWumble("tense1");
+}
+
+void DressUp::comfortWumble() {
+    currentBaby.gotoAndStop("dontSad");
+}
+
+void DressUp::giveBowToKaty() {
+    poseWumble("normal");
+    katy.gotoAndStop("normal");
+    canPick = true;
+    ask("fr_bow2");
+}
+
+void DressUp::putBowOnKaty() {
+    const std::string katyBow = dragObject.label();
+    closeStep();
+    canPick = false;
+    currentBaby.gotoAndStop("endLaugh");
+    poseWumble("laugh101");
+    katy.gotoAndStop("endLaugh");
+    katy["katy2.face"].nextFrame();
+    katy["katy2.face.bow"].gotoAndStop(katyBow);
+    for (const char* key : {"laugh", "laugh_wumble", "laugh_katy"}) playEffects(key);
+    laugh.start();
+}
+
+}  // namespace wumble
