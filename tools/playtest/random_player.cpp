@@ -97,10 +97,9 @@ void RandomPlayer::resume() {
 std::string playAtRandom(int stage, std::uint32_t seed) {
     Driver game({.stage = stage, .seed = seed});
     RandomPlayer player(game, seed);
+    const Store::Values savedBefore = game.savedRecord();
     std::string trouble = "stuck";
     for (int action = 0; action < mostActions; ++action) {
-        // A stage is left by its end only: for the level selection, that is by the level-up card.
-        const bool levelIsOver = game.find("levelUp").frame() > 1;
         player.act();
         const int now = game.status().stage;
         if (const auto faults = game.takeFaults(); !faults.empty()) {
@@ -108,7 +107,8 @@ std::string playAtRandom(int stage, std::uint32_t seed) {
             break;
         }
         if (now == stage) continue;
-        if (now != 0 || levelIsOver) return {};
+        // The way to the level selection leads through the level-up card, which saves.
+        if (now != 0 || game.savedRecord() != savedBefore) return {};
         trouble = "thrown out of the level";
         break;
     }
