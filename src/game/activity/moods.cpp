@@ -31,7 +31,8 @@ Moods friendMoods(std::string_view tenseKey, int tenseSound, std::string_view so
 }
 
 Moods grownUpMoods() {
-    return {.impatience = {plainStep("normal", "tense"), posedStep("normal_", 1)}};
+    const std::vector ladder{plainStep("normal", "tense"), posedStep("normal_", 1)};
+    return {.impatience = ladder, .miss = ladder};
 }
 
 Moods patientMoods() {

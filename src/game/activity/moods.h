@@ -42,7 +42,7 @@ struct Moods {
 Moods tibbyMoods();
 /// Tibby's friends skip the watching, have voices of their own, and do not mind a miss.
 Moods friendMoods(std::string_view tenseKey, int tenseSound, std::string_view sobKey, int sobSound);
-/// Grown-ups get tense, silently, and no further.
+/// Grown-ups get tense over a wait or a miss, silently, and no further.
 Moods grownUpMoods();
 /// The kitten under treatment swings between sad and sobbing. Her activity has the sound key "wumble_sob".
 Moods patientMoods();

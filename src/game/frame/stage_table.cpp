@@ -20,7 +20,7 @@
 #include "activities/home_treatment/car_ride.h"
 
 // The examination room.
-// (the header of Step6_WumbleCat)
+#include "activities/pet_hospital/examination.h"
 
 // The treatment room.
 // (the header of Step7_WumbleCat)
@@ -74,7 +74,7 @@ constexpr ActivityClass homeTreatment = activity<void>(midLevel);  // Step4_Wumb
 
 constexpr ActivityClass carRide = activity<Step5_WumbleCat>(endsLevel);
 
-constexpr ActivityClass examination = activity<void>(givesGoodie);  // Step6_WumbleCat
+constexpr ActivityClass examination = activity<Step6_WumbleCat>(givesGoodie);
 
 constexpr ActivityClass treatmentRoom = activity<void>(midLevel);  // Step7_WumbleCat
 
