@@ -21,10 +21,15 @@ protected:
     INSTANTIATE_TEST_SUITE_P(Pace, Suite, testing::Values(Pace::brisk, Pace::dawdling), \
                              [](const auto& test) { return test.param == Pace::brisk ? "brisk" : "dawdling"; })
 
+/// How much of something a test tries: the environment may ask for more than every run can afford.
+inline int amount(const char* variable, int usual) {
+    const char* wanted = std::getenv(variable);
+    return wanted ? std::stoi(wanted) : usual;
+}
+
 /// The random player finishes the stage on the first few seeds, or on as many as WUMBLE_SEEDS says.
 inline void expectUnbreakable(int stage) {
-    const char* wanted = std::getenv("WUMBLE_SEEDS");
-    const int seeds = wanted ? std::stoi(wanted) : 3;
+    const int seeds = amount("WUMBLE_SEEDS", 3);
     for (int seed = 1; seed <= seeds; ++seed) EXPECT_EQ(playAtRandom(stage, seed), "");
 }
 

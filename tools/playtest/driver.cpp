@@ -73,7 +73,13 @@ Driver::Driver(const Start& start) : world(std::make_unique<World>(start)) {
 Driver::~Driver() = default;
 
 void Driver::tick(int count) {
-    for (int i = 0; i < count; ++i) world->stage.advanceOneTick();
+    for (int i = 0; i < count; ++i) {
+        if (passTick) {
+            passTick();
+        } else {
+            world->stage.advanceOneTick();
+        }
+    }
 }
 
 bool Driver::tickUntil(const std::function<bool()>& done, int limit) {

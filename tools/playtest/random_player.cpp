@@ -51,7 +51,7 @@ Point RandomPlayer::somewhere() {
 
 void RandomPlayer::tapUnlessQuitting(Point point) {
     const std::string& name = game.platform().stage.targetAt(point).name();
-    if (name != "btnHome" && name != "btnReplay") game.tap(point);
+    if (mayQuit || (name != "btnHome" && name != "btnReplay")) game.tap(point);
 }
 
 void RandomPlayer::drum() {
@@ -73,8 +73,12 @@ void RandomPlayer::rub() {
 }
 
 void RandomPlayer::interrupt() {
-    if (game.status().screen.ends_with("Pannel") && random.below(2) == 0) {
+    const Status now = game.status();
+    // Seldom within a stage, or no level would ever be finished.
+    const bool quits = mayQuit && random.below(now.stage == 0 ? 3 : 1500) == 0;
+    if (quits || (now.screen.ends_with("Pannel") && random.below(2) == 0)) {
         game.back();
+        if (game.dialogs().open) game.dialogs().choose("NO!");
         return;
     }
     game.deactivate();
@@ -86,9 +90,10 @@ void RandomPlayer::resume() {
     if (game.status().screen != "pause") return;
     game.tick(random.below(30));
     if (game.status().screen != "pause") return;
-    const std::optional<Point> play = random.below(2) == 0 ? game.tapPoint("btnPlay") : std::nullopt;
-    if (play) {
-        game.tap(*play);
+    const char* name = mayQuit && random.below(1500) == 0 ? "btnHome" : "btnPlay";
+    const std::optional<Point> button = random.below(2) == 0 ? game.tapPoint(name) : std::nullopt;
+    if (button) {
+        game.tap(*button);
     } else {
         game.back();
     }

@@ -9,13 +9,16 @@
 namespace wumble {
 
 /// A player who knows no story: taps, drums, rubs, waits, pauses, leaves and comes back, and presses the back key in
-/// panels. It never quits a level. A stage that it cannot finish can be locked by a child, too.
+/// panels. Unless allowed to, it never quits a level. A stage that it cannot finish can be locked by a child, too.
 class RandomPlayer {
 public:
     RandomPlayer(Driver& game, std::uint32_t seed) : game(game), random(seed) {}
 
     /// Does one random thing.
     void act();
+
+    /// Lets it use Home, Replay and the back key anywhere, now and then, so that it roams the whole game.
+    bool mayQuit = false;
 
 private:
     Point somewhere();

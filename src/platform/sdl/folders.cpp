@@ -10,7 +10,12 @@ using Text = sdl::Handle<char, SDL_free>;
 
 std::filesystem::path unitsFolder() {
     const Text base(SDL_GetBasePath());
-    return std::filesystem::path(base ? base.get() : ".") / "units";
+    const std::filesystem::path programs = base ? base.get() : ".";
+    const std::filesystem::path installed = (programs / "../share/wumblecat/units").lexically_normal();
+    std::error_code unreadable;
+    const bool isInstalled =
+        !std::filesystem::exists(programs / "units", unreadable) && std::filesystem::exists(installed, unreadable);
+    return isInstalled ? installed : programs / "units";
 }
 
 std::optional<std::filesystem::path> userDataFolder() {

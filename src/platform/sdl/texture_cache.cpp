@@ -11,7 +11,8 @@
 namespace wumble::sdl {
 namespace {
 
-constexpr std::size_t budgetBytes = std::size_t{192} << 20;
+/// Room for one stage on a dense display; what earlier stages showed gives way.
+constexpr std::size_t budgetBytes = std::size_t{32} << 20;
 /// Even an image without pixels costs something, or a counter's past texts would pile up.
 constexpr std::size_t overheadBytes = 4096;
 
