@@ -233,7 +233,7 @@ Raster rasterise(const Drawing& drawing, const std::filesystem::path& cache) {
     try {
         if (std::filesystem::exists(file)) return unpacked(readFile(file));
     } catch (const nlohmann::json::exception&) {
-        // A damaged entry is made anew.
+        std::filesystem::remove(file);  // A damaged entry is made anew.
     }
     Raster raster = rendered(drawing);
     replaceFile(file, packed(raster));

@@ -32,7 +32,7 @@ std::string readFile(const std::filesystem::path& file) {
 void replaceFile(const std::filesystem::path& file, std::string_view bytes) {
     const std::string draft = file.string() + "." + hex(std::random_device{}());
     std::ofstream stream(draft, std::ios::binary);
-    stream.write(bytes.data(), std::ssize(bytes));
+    stream << bytes;
     stream.close();
     if (!stream) {
         std::filesystem::remove(draft);

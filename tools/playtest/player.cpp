@@ -15,7 +15,7 @@ constexpr float smallestTarget = 48;
 
 }  // namespace
 
-Player::Player(Driver& game, Pace pace, std::string filmName)
+Player::Player(Driver& game, Pace pace, const std::string& filmName)
     : game(game), pace(pace), film(game.platform(), filmName), films(!filmName.empty()) {}
 
 Player::~Player() {

@@ -24,7 +24,7 @@ enum class Pace : std::uint8_t {
 class Player {
 public:
     /// With a name, the run makes a film strip (see `Film`).
-    explicit Player(Driver& game, Pace pace = Pace::brisk, std::string filmName = {});
+    explicit Player(Driver& game, Pace pace = Pace::brisk, const std::string& filmName = {});
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
     ~Player();

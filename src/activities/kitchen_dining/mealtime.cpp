@@ -3,17 +3,17 @@
 namespace wumble {
 
 Moods tibbyMealtimeMoods() {
-    return {.impatience = {plainStep("normal", "watch", {"watch"}), plainStep("watch", "tense", {"tense"}),
-                           plainStep("tense", "sobbing", {"sob"}), plainStep("sobbing", "tense", {"tense"}),
-                           posedStep("ExpNormal", 1, {"tense"}), posedStep("ExpTense", 1, {"sob"}),
-                           posedStep("ExpSobbing", -1, {"tense"})},
-            .miss = {plainStep("normal", "tense", {"tense"}), plainStep("watch", "tense", {"tense"}),
-                     plainStep("tense", "sobbing", {"sob"}), plainStep("sobbing", "sobbing"),
-                     posedStep("ExpNormal", 1, {"tense"}), posedStep("ExpTense", 1, {"sob"}),
-                     posedStep("ExpSobbing", 0)},
-            .sounds = {{SOUND_WATCH, {"watch"}},
-                       {SOUND_TENSED, {"tense", "ExpTenseTray"}},
-                       {SOUND_SOB, {"sob", "ExpSobbingTray"}}}};
+    return {
+        .impatience = {plainStep("normal", "watch", {"watch"}), plainStep("watch", "tense", {"tense"}),
+                       plainStep("tense", "sobbing", {"sob"}), plainStep("sobbing", "tense", {"tense"}),
+                       posedStep("ExpNormal", 1, {"tense"}), posedStep("ExpTense", 1, {"sob"}),
+                       posedStep("ExpSobbing", -1, {"tense"})},
+        .miss = {plainStep("normal", "tense", {"tense"}), plainStep("watch", "tense", {"tense"}),
+                 plainStep("tense", "sobbing", {"sob"}), plainStep("sobbing", "sobbing"),
+                 posedStep("ExpNormal", 1, {"tense"}), posedStep("ExpTense", 1, {"sob"}), posedStep("ExpSobbing", 0)},
+        .sounds = {{SOUND_WATCH, {"watch"}},
+                   {SOUND_TENSED, {"tense", "ExpTenseTray"}},
+                   {SOUND_SOB, {"sob", "ExpSobbingTray"}}}};
 }
 
 void hushWhilePaused(const GameGlobals& game) {

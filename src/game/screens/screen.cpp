@@ -32,16 +32,16 @@ void Screen::hoverOver(std::vector<std::string_view> buttons) {
 
 void registerScreenClips(Scripts& clips) {
     for (const SoundSwitch* each : {&musicSwitch, &effectsSwitch}) {
-        clips[each->className].at(1, [each](Screen& screen, Clip self) {
+        clips[each->className].at(1, [each](Screen& screen, const Clip& self) {
             self.setButtonMode(true);
             each->show(self, screen.game);
         });
     }
     // The tray has unfolded: bring it to rest on its open picture.
-    clips["btndisappearF_2266"].at(2, [](Clip self) { self.parent().gotoAndStop(1); });
+    clips["btndisappearF_2266"].at(2, [](const Clip& self) { self.parent().gotoAndStop(1); });
     // The pause screen's play button, and the maker's logo.
     for (const char* button : {"Mc_pausebuttoncopy_246", "OrbexEntertainment_19"}) {
-        clips[button].at(1, [](Clip self) { self.setButtonMode(true); });
+        clips[button].at(1, [](const Clip& self) { self.setButtonMode(true); });
     }
 }
 

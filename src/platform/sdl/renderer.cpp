@@ -26,7 +26,7 @@ constexpr Rect wholeTexture{0, 0, 1, 1};
 constexpr std::array blurWeights{0.009F, 0.022F, 0.045F, 0.078F, 0.117F, 0.149F, 0.160F,
                                  0.149F, 0.117F, 0.078F, 0.045F, 0.022F, 0.009F};
 constexpr float blurSpacing = 0.4F;
-constexpr float blurTapsEachWay = blurWeights.size() / 2;
+constexpr float blurTapsEachWay = (blurWeights.size() - 1) / 2.0F;
 
 SDL_Color premultiplied(Colour colour, float alpha) {
     alpha = std::clamp(alpha, 0.0F, 1.0F);

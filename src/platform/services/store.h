@@ -26,7 +26,7 @@ public:
 
     /// `fallback` when the key is missing or holds another type.
     template <class T>
-    T get(std::string_view key, T fallback) const {
+    T get(std::string_view key, const T& fallback) const {
         const auto entry = values.find(key);
         const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
         return value ? *value : fallback;
