@@ -23,7 +23,7 @@
 #include "activities/pet_hospital/examination.h"
 
 // The treatment room.
-// (the header of Step7_WumbleCat)
+#include "activities/pet_hospital/treatment.h"
 
 // The bath.
 // (the header of Step8_WumbleCat)
@@ -76,7 +76,7 @@ constexpr ActivityClass carRide = activity<Step5_WumbleCat>(endsLevel);
 
 constexpr ActivityClass examination = activity<Step6_WumbleCat>(givesGoodie);
 
-constexpr ActivityClass treatmentRoom = activity<void>(midLevel);  // Step7_WumbleCat
+constexpr ActivityClass treatmentRoom = activity<Step7_WumbleCat>(midLevel);
 
 constexpr ActivityClass bath = activity<void>(midLevel);  // Step8_WumbleCat
 

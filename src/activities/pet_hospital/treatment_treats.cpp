@@ -1,0 +1,145 @@
+// The syrup, which the kitten takes only after a treat, and the treats.
+
+#include "activities/pet_hospital/treatment.h"
+
+namespace wumble {
+namespace {
+
+constexpr Point mouth{413, 180};
+
+}  // namespace
+
+// The syrup.
+
+void Step7_WumbleCat::giveSyrup() {
+    busy = true;
+    putDown("hitMouth");
+    if (++syrupCnt == 1) {
+        poseKitten("angry_syrup");
+        playEffects("wumble_angry");
+        child("syrup").show();
+    } else {
+        nextAction.clear();
+        poseKitten("syrup");
+    }
+}
+
+void Step7_WumbleCat::syrupExpDone() {
+    offerTreat("h_Dtreat");
+}
+
+void Step7_WumbleCat::syrupDone() {
+    busy = false;
+    removeToolsFromArray("syrup");
+    checkToolsArray("syrup");
+}
+
+// A treat: the plate comes, a tap on it opens the panel, and the treat chosen there is carried to the mouth.
+
+void Step7_WumbleCat::offerTreat(std::string_view code) {
+    poseKitten("normal");
+    nextAction = code;
+    hint.request();
+    plate.gotoAndPlay(2);
+}
+
+void Step7_WumbleCat::plateCame() {
+    busy = false;
+}
+
+void Step7_WumbleCat::tapPlate() {
+    if (treatOption.isAt("treatStop1")) {
+        busy = true;
+        hideHint();
+        game.setGameState("treatPannel");
+        treatOption.gotoAndPlay("treatPlay1");
+    } else if (treatOption.isAt("treatStop3")) {
+        stopSparkle();
+        dragObj.gotoAndStop(treat.label());
+        treat.nextFrame();
+        playEffects("click");
+        carry(dragObj, treat);
+        arm("hitMouth");
+        showHint("drop_treat");
+    }
+}
+
+void Step7_WumbleCat::stopSparkle() {
+    pose("starAnim", 1);
+    stopSound(SOUND_STAR_APPEAR);
+}
+
+void Step7_WumbleCat::chooseTreat() {
+    busy = true;
+    stopSparkle();
+    treatLabel = str;
+    hint.clip["hint.thing.hintPlate"].gotoAndStop(treatLabel);
+    treat.gotoAndStop(treatLabel);
+    treatOption.gotoAndPlay("treatPlay2");
+}
+
+void Step7_WumbleCat::closeTreats() {
+    treat.gotoAndStop("normal");
+    closePanel(treatOption, "treatPlay2");
+}
+
+/// The panel has closed.
+void Step7_WumbleCat::showSparkle() {
+    game.setGameState("game");
+    busy = false;
+    if (treatLabel == "normal") {
+        showHint("pick_treat");
+        treatOption.gotoAndStop(1);
+    } else {
+        playEffects("star_appear");
+        child("starAnim").gotoAndPlay(2);
+    }
+}
+
+void Step7_WumbleCat::feedTreat() {
+    busy = true;
+    putDown("hitMouth");
+    dragObj.moveTo(mouth);
+    hint.close();
+    treatOption.gotoAndStop("treatStop1");
+    poseKitten(nextAction == "h_Dtreat1" ? "eatTreat1" : "eatTreat");
+    treatLabel = "normal";
+    nextAction.clear();
+    plate.gotoAndPlay("platePlay2");
+}
+
+void Step7_WumbleCat::plateGone() {
+    treat.gotoAndStop("treat1");
+    plate.gotoAndStop(1);
+}
+
+void Step7_WumbleCat::treatDone() {
+    stopSound(SOUND_CAT_EAT);
+    if (toolsArray.empty()) return startLaugh("laugh_treat");
+    poseKitten("yum_anim");
+    nextAction = "h_Dsyrup";
+}
+
+void Step7_WumbleCat::yumAnimDone() {
+    startLaugh("laugh_treat_syrup");
+}
+
+void Step7_WumbleCat::startLaugh(std::string_view label) {
+    poseKitten(label);
+    playEffects("wumble_laugh");
+    laugh.start();
+}
+
+void Step7_WumbleCat::endLaugh() {
+    stopSound(SOUND_WUMBLE_LAUGH);
+    busy = false;
+    if (toolsArray.empty()) {
+        poseKitten("normal");
+        showPawScreen();
+    } else {
+        poseKitten("sad");
+        showHint("pick_syrup");
+    }
+}
+
+}  // namespace wumble
