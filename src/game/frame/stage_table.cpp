@@ -11,7 +11,7 @@
 #include "activities/diary_library/street.h"
 
 // The living room.
-// (the header of Step3_WumbleCat)
+#include "activities/living_room/living_room.h"
 
 // Treating the kitten at home.
 // (the header of Step4_WumbleCat)
@@ -68,7 +68,7 @@ constexpr ActivityClass diary = activity<Step1_WumbleCat>(endsLevel);
 
 constexpr ActivityClass street = activity<Step2_WumbleCat>(endsLevel);
 
-constexpr ActivityClass livingRoom = activity<void>(midLevel);  // Step3_WumbleCat
+constexpr ActivityClass livingRoom = activity<Step3_WumbleCat>(midLevel);
 
 constexpr ActivityClass homeTreatment = activity<void>(midLevel);  // Step4_WumbleCat
 
