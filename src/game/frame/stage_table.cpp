@@ -38,7 +38,7 @@
 // (the header of Step11_WumbleCat)
 
 // The dinner.
-// (the header of Step12_WumbleCat)
+#include "activities/kitchen_dining/dining.h"
 
 namespace wumble {
 namespace {
@@ -86,7 +86,7 @@ constexpr ActivityClass visit = activity<void>(midLevel);  // Step10_WumbleCat
 
 constexpr ActivityClass kitchen = activity<void>(onlyGoesOn);  // Step11_WumbleCat
 
-constexpr ActivityClass dining = activity<void>(onlyGoesOn);  // Step12_WumbleCat
+constexpr ActivityClass dining = activity<Step12_WumbleCat>(onlyGoesOn);
 
 constexpr std::array activities{&diary,         &street, &livingRoom, &homeTreatment, &carRide, &examination,
                                 &treatmentRoom, &bath,   &dressUp,    &visit,         &kitchen, &dining};
