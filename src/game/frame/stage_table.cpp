@@ -14,7 +14,7 @@
 #include "activities/living_room/living_room.h"
 
 // Treating the kitten at home.
-// (the header of Step4_WumbleCat)
+#include "activities/home_treatment/first_aid.h"
 
 // The way to the car.
 #include "activities/home_treatment/car_ride.h"
@@ -70,7 +70,7 @@ constexpr ActivityClass street = activity<Step2_WumbleCat>(endsLevel);
 
 constexpr ActivityClass livingRoom = activity<Step3_WumbleCat>(midLevel);
 
-constexpr ActivityClass homeTreatment = activity<void>(midLevel);  // Step4_WumbleCat
+constexpr ActivityClass homeTreatment = activity<Step4_WumbleCat>(midLevel);
 
 constexpr ActivityClass carRide = activity<Step5_WumbleCat>(endsLevel);
 
