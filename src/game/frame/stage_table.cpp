@@ -35,7 +35,7 @@
 // (the header of Step10_WumbleCat)
 
 // The kitchen.
-// (the header of Step11_WumbleCat)
+#include "activities/kitchen_dining/kitchen.h"
 
 // The dinner.
 #include "activities/kitchen_dining/dining.h"
@@ -84,7 +84,7 @@ constexpr ActivityClass dressUp = activity<Step9_WumbleCat>(endsLevel);
 
 constexpr ActivityClass visit = activity<void>(midLevel);  // Step10_WumbleCat
 
-constexpr ActivityClass kitchen = activity<void>(onlyGoesOn);  // Step11_WumbleCat
+constexpr ActivityClass kitchen = activity<Step11_WumbleCat>(onlyGoesOn);
 
 constexpr ActivityClass dining = activity<Step12_WumbleCat>(onlyGoesOn);
 
