@@ -39,7 +39,7 @@ inline void examination(Player& child) {
     child.awaitStage(8);
 }
 
-inline void dischargeUntilTheBalloonIsOffered(Player& child) {
+inline void dischargeUntilTheNurseHasLeft(Player& child) {
     child.awaitBubble("hintD", "d_DnotePad");
     child.carry("notePad", "doctor");
     child.awaitBubble("hintD", "d_Ddoor");
@@ -50,6 +50,9 @@ inline void dischargeUntilTheBalloonIsOffered(Player& child) {
     child.carry("pad", "nurse");
     child.awaitBubble("hintD", "n_nurse1");
     child.tap("nurse");
+}
+
+inline void handOverTheSleepingKitten(Player& child) {
     child.awaitBubble("hintD", "d_Dwumble");
     child.carry("wumble1", "baby1");
     child.awaitHand("pick_balloon");
@@ -60,17 +63,18 @@ inline void openTheGoodies(Player& child) {
     child.awaitLabel("balloonOpt", "balloonStop2");
 }
 
-inline void chooseTheBalloonAndLeave(Player& child, const std::string& goodie) {
+inline void chooseTheBalloonForMom(Player& child, const std::string& goodie) {
     child.tap("balloonOpt.ballonOpt1.balloonOpt2." + goodie);
     child.awaitBubble("hintD", "n_Dballoon");
     child.carry("balloon", "mom1");
-    child.awaitLabel("levelUp", "endL");
 }
 
 inline void discharge(Player& child, const std::string& goodie = "goodie3") {
-    dischargeUntilTheBalloonIsOffered(child);
+    dischargeUntilTheNurseHasLeft(child);
+    handOverTheSleepingKitten(child);
     openTheGoodies(child);
-    chooseTheBalloonAndLeave(child, goodie);
+    chooseTheBalloonForMom(child, goodie);
+    child.awaitLabel("levelUp", "endL");
 }
 
 }  // namespace wumble::stories
