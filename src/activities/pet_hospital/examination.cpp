@@ -1,4 +1,4 @@
-// The examination room's set-up, its input and its hints.
+// What the examination room's two stages share: set-up, timers and hints.
 
 #include "activities/pet_hospital/examination.h"
 
@@ -94,36 +94,10 @@ void Step6_WumbleCat::afterTick() {
 }
 
 void Step6_WumbleCat::onDrop() {
-    if (isCarrying(Dwumble)) {
-        if (hintH.asks("h_Dwumble") && isOver("hitWumble1")) {
-            putWumbleOnTable();
-        } else if (hintH.asks("h_Dwumble1") && isOver("hitWumble1")) {
-            putWumbleBackOnTable();
-        } else if (nextAction == "f_wumble" && isOver(currentBaby)) {
-            letTibbyComfortWumble();
-        } else if (hintD.asks("d_Dwumble") && isOver(currentBaby)) {
-            giveSleepingWumbleToTibby();
-        }
-    } else if (isCarrying(Dbaby)) {
-        if (nextAction == "d_babyMom" && isOver("hitBaby2")) {
-            sendTibbyAndMomOut();
-        } else if (nextAction == "d_babyMom1" && isOver("hitBaby1")) {
-            bringTibbyAndMomIn();
-        }
-    } else if (isCarryingProp("bandage") && hintD.asks("d_Dbandage") && isOver("hitDustbin")) {
-        throwBandageAway();
-    } else if (isCarryingProp("hammer") && hintD.asks("d_Dhammer") && isOver("doctor.hit")) {
-        giveHammerToDoctor();
-    } else if (isCarryingMask() && hintD.asks("n_DmaskD") && isOver("doctor.hit")) {
-        maskDoctor();
-    } else if (isCarryingMask() && hintD.asks("n_DmaskN") && isOver(nurse)) {
-        maskNurse();
-    } else if (isCarryingProp("notePad") && hintD.asks("d_DnotePad") && isOver("doctor.hit")) {
-        giveNotePadToDoctor();
-    } else if (isCarryingProp("pad") && hintD.asks("d_Dpad") && isOver(nurse)) {
-        givePadToNurse();
-    } else if (isCarryingProp("balloon") && hintD.asks("n_Dballoon") && isOver(currentMom)) {
-        giveBalloonToMom();
+    if (isDischarge) {
+        dropInDischarge();
+    } else {
+        dropInExamination();
     }
 }
 
@@ -138,48 +112,15 @@ void Step6_WumbleCat::onReturned() {
 }
 
 void Step6_WumbleCat::onTap() {
-    const bool goodiesAreOpen = balloonOpt.isAt("balloonStop2");
-    if (str == "wumble" && (hintH.asks("h_Dwumble") || hintH.asks("h_Dwumble1"))) {
-        takeWumbleFromTibby();
-    } else if (str == "bandage" && hintD.asks("d_Dbandage")) {
-        pullBandageOff();
-    } else if (str == "hammer" && hintD.asks("d_Dhammer")) {
-        pickHammer();
-    } else if (str == "wumble1" && hintD.asks("d_wumble")) {
-        startCheckUp();
-    } else if (str == "wumble1" && hintD.asks("f_wumble")) {
-        liftCheckedWumble();
-    } else if (str == "doctor" && hintD.asks("d_Ddoc1")) {
-        askDoctor();
-    } else if ((str == "baby1" || str == "mom1") && hintD.asks("d_babyMom")) {
-        pickTibbyAndMom();
-    } else if ((str == "maskD" || str == "maskN") && (hintD.asks("n_DmaskD") || hintD.asks("n_DmaskN"))) {
-        pickMask();
-    } else if (str == "notePad") {
-        pickPropFromItsPlace();
-    } else if (str == "door" && hintD.asks("d_Ddoor")) {
-        callTibbyAndMom();
-    } else if (str == "baby2" && hintD.asks("d_babyMom1")) {
-        pickTibbyAndMomAtDoor();
-    } else if (str == "pad" && hintD.asks("d_Dpad")) {
-        takePadFromDoctor();
-    } else if (str == "nurse" && hintD.asks("n_nurse1")) {
-        sendNurseOut();
-    } else if (str == "wumble1" && hintD.asks("d_Dwumble")) {
-        liftSleepingWumble();
-    } else if (str == "balloon" && nextAction == "n_balloon" && hand.isAt("pick_balloon")) {
-        openGoodies();
-    } else if (str == "goodiesClose" && goodiesAreOpen) {
-        closeGoodies();
-    } else if (str.starts_with("goodie") && goodiesAreOpen) {
-        chooseGoodie();
-    } else if (str == "balloon" && hintD.asks("n_Dballoon")) {
-        takeBalloonFromNurse();
+    if (isDischarge) {
+        tapInDischarge();
+    } else {
+        tapInExamination();
     }
 }
 
 void Step6_WumbleCat::onBackPressed_Step() {
-    if (balloonOpt.isAt("balloonStop2")) closeGoodies();
+    if (goodiesAreOpen()) closeGoodies();
 }
 
 void Step6_WumbleCat::actHintH() {

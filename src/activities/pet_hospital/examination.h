@@ -23,7 +23,7 @@ private:
         std::string_view mom;
     };
 
-    // Set-up, input and hints (examination.cpp).
+    // Set-up, timers and hints (examination.cpp).
     void begin() override;
     void decideFirstAction() override;
     void onTick() override;
@@ -35,7 +35,10 @@ private:
     void actHintH();
     void actHintD();
 
-    // The examination, in order (examination_checkup.cpp): the old bandage,
+    // The examination (examination_checkup.cpp): its input,
+    void tapInExamination();
+    void dropInExamination();
+    // the old bandage,
     void beginExamination();
     void takeWumbleFromTibby();
     void putWumbleOnTable();
@@ -70,7 +73,10 @@ private:
     void maskNurse();
     void docSaidLetsStartOperation();
 
-    // The discharge, in order (examination_discharge.cpp): the prescription,
+    // The discharge (examination_discharge.cpp): its input,
+    void tapInDischarge();
+    void dropInDischarge();
+    // the prescription,
     void beginDischarge();
     void giveNotePadToDoctor();
     void writePadDone();
@@ -114,6 +120,7 @@ private:
     void liftWumbleOffTable(std::string_view look);
     void carryTibbyAndMom(std::string_view look, std::string_view area, std::string_view gesture);
     void openDoor();
+    bool goodiesAreOpen() const { return balloonOpt.isAt("balloonStop2"); }
     bool isCarryingProp(std::string_view label) const { return isCarrying(dragObj) && dragObj.isAt(label); }
     bool isCarryingMask() const { return isCarryingProp("maskD") || isCarryingProp("maskN"); }
 

@@ -9,6 +9,46 @@ enum DustbinFrame : std::uint8_t { lidShut = 1, lidOpen, bandageFalls };
 
 }  // namespace
 
+void Step6_WumbleCat::tapInExamination() {
+    if (str == "wumble" && hintH.canAct()) {
+        takeWumbleFromTibby();
+    } else if (str == "bandage" && hintD.asks("d_Dbandage")) {
+        pullBandageOff();
+    } else if (str == "hammer" && hintD.asks("d_Dhammer")) {
+        pickHammer();
+    } else if (str == "wumble1" && hintD.asks("d_wumble")) {
+        startCheckUp();
+    } else if (str == "wumble1" && hintD.asks("f_wumble")) {
+        liftCheckedWumble();
+    } else if (str == "doctor" && hintD.asks("d_Ddoc1")) {
+        askDoctor();
+    } else if ((str == "baby1" || str == "mom1") && hintD.asks("d_babyMom")) {
+        pickTibbyAndMom();
+    } else if (str.starts_with("mask") && (hintD.asks("n_DmaskD") || hintD.asks("n_DmaskN"))) {
+        pickMask();
+    }
+}
+
+void Step6_WumbleCat::dropInExamination() {
+    if (isCarrying(Dwumble) && hintH.asks("h_Dwumble") && isOver("hitWumble1")) {
+        putWumbleOnTable();
+    } else if (isCarryingProp("bandage") && hintD.asks("d_Dbandage") && isOver("hitDustbin")) {
+        throwBandageAway();
+    } else if (isCarryingProp("hammer") && hintD.asks("d_Dhammer") && isOver("doctor.hit")) {
+        giveHammerToDoctor();
+    } else if (isCarrying(Dwumble) && nextAction == "f_wumble" && isOver(currentBaby)) {
+        letTibbyComfortWumble();
+    } else if (isCarrying(Dwumble) && hintH.asks("h_Dwumble1") && isOver("hitWumble1")) {
+        putWumbleBackOnTable();
+    } else if (isCarrying(Dbaby) && isOver("hitBaby2")) {
+        sendTibbyAndMomOut();
+    } else if (isCarryingMask() && hintD.asks("n_DmaskD") && isOver("doctor.hit")) {
+        maskDoctor();
+    } else if (isCarryingMask() && hintD.asks("n_DmaskN") && isOver(nurse)) {
+        maskNurse();
+    }
+}
+
 // The old bandage.
 
 void Step6_WumbleCat::beginExamination() {

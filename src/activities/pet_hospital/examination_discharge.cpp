@@ -4,6 +4,44 @@
 
 namespace wumble {
 
+void Step6_WumbleCat::tapInDischarge() {
+    if (str == "notePad") {
+        pickPropFromItsPlace();
+    } else if (str == "door" && hintD.asks("d_Ddoor")) {
+        callTibbyAndMom();
+    } else if (str == "baby2" && hintD.asks("d_babyMom1")) {
+        pickTibbyAndMomAtDoor();
+    } else if (str == "pad" && hintD.asks("d_Dpad")) {
+        takePadFromDoctor();
+    } else if (str == "nurse" && hintD.asks("n_nurse1")) {
+        sendNurseOut();
+    } else if (str == "wumble1" && hintD.asks("d_Dwumble")) {
+        liftSleepingWumble();
+    } else if (str == "balloon" && hand.isAt("pick_balloon")) {
+        openGoodies();
+    } else if (str == "goodiesClose" && goodiesAreOpen()) {
+        closeGoodies();
+    } else if (str.starts_with("goodie") && goodiesAreOpen()) {
+        chooseGoodie();
+    } else if (str == "balloon" && hintD.asks("n_Dballoon")) {
+        takeBalloonFromNurse();
+    }
+}
+
+void Step6_WumbleCat::dropInDischarge() {
+    if (isCarryingProp("notePad") && hintD.asks("d_DnotePad") && isOver("doctor.hit")) {
+        giveNotePadToDoctor();
+    } else if (isCarrying(Dbaby) && isOver("hitBaby1")) {
+        bringTibbyAndMomIn();
+    } else if (isCarryingProp("pad") && hintD.asks("d_Dpad") && isOver(nurse)) {
+        givePadToNurse();
+    } else if (isCarrying(Dwumble) && hintD.asks("d_Dwumble") && isOver(currentBaby)) {
+        giveSleepingWumbleToTibby();
+    } else if (isCarryingProp("balloon") && hintD.asks("n_Dballoon") && isOver(currentMom)) {
+        giveBalloonToMom();
+    }
+}
+
 // The prescription.
 
 void Step6_WumbleCat::beginDischarge() {
