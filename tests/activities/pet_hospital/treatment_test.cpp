@@ -124,6 +124,7 @@ TEST_F(TreatmentSteps, SetBonesSurviveATapOnThePawAndTheBackKey) {
     child.pick("xRayZoom.bone.boneTray.boneTray1.bone3");
     child.tap(Point{262, 160});
     game.back();
+    EXPECT_EQ(game.clip("xRayZoom").label(), "xrayStop2");
     child.awaitHand("pick_bandage");
 }
 
@@ -132,7 +133,7 @@ TEST_F(TreatmentSteps, ABandageGivenUpIsAskedForAgain) {
     for (const bool byKey : {false, true}) {
         openPaw(child);
         child.carry("pawZoom.zoom1.bandage1", "hitBandage");
-        child.wait(32);  // One frame before the wrap's end.
+        child.wait(10);
         closeEarly("pawZoom.zoom1.bandageClose", byKey);
         child.wait(40);
         EXPECT_EQ(game.status().next, "h_Dbandage");
