@@ -3,6 +3,12 @@
 #include "activities/living_room/living_room.h"
 
 namespace wumble {
+namespace {
+
+/// Where Mom sits down again. In her first place, Tibby's bubble would cover her face.
+constexpr float sofasLeftEnd = 312;
+
+}  // namespace
 
 void Step3_WumbleCat::beginHomecoming() {
     const bool reads = stage.random.below(2) == 0;
@@ -105,6 +111,7 @@ void Step3_WumbleCat::layPillowOnTable() {
 
 void Step3_WumbleCat::seatMomAgain() {
     currentMom = enter("mom1", "normal");
+    currentMom.setX(sofasLeftEnd);
     currentBaby.gotoAndStop("normal_wumble");
     ask(hintH, "h_Dpillow");
 }

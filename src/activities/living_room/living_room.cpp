@@ -68,14 +68,6 @@ Moods Step3_WumbleCat::tibbysMoods() {
     return moods;
 }
 
-/// Unlike other grown-ups she minds a miss.
-Moods Step3_WumbleCat::momsMoods() {
-    Moods moods = grownUpMoods();
-    moods.miss = {plainStep("normal", "tense"), plainStep("tense", "tense"), posedStep("normal_", 1),
-                  posedStep("tense_", 0)};
-    return moods;
-}
-
 void Step3_WumbleCat::begin() {
     if (game.currentLevel == homecoming) {
         beginHomecoming();

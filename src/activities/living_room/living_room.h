@@ -26,7 +26,6 @@ private:
 
     // Set-up, waits and hints (living_room.cpp).
     static Moods tibbysMoods();
-    static Moods momsMoods();
     void begin() override;
     void decideFirstAction() override;
     void onTick() override;
@@ -171,7 +170,7 @@ private:
     /// Mom's bubble, which also speaks for Katy.
     HintBubble hintM{*this, "hintM", 4, [this] { actHintM(); }};
     Impatience tibby{*this, currentBaby, 35, tibbysMoods()};
-    Impatience mom{*this, currentMom, 35, momsMoods()};
+    Impatience mom{*this, currentMom, 35, grownUpMoods()};
     Highlight glow{*this, {.timeToBlink = 10, .colour = glowGreen}};
 
     /// Tibby gets her breath back before she tells Mom of the kitten.
