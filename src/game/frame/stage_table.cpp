@@ -26,7 +26,7 @@
 #include "activities/pet_hospital/treatment.h"
 
 // The bath.
-// (the header of Step8_WumbleCat)
+#include "activities/bathroom_dressup/bath.h"
 
 // Dressing up.
 #include "activities/bathroom_dressup/dress_up.h"
@@ -78,7 +78,7 @@ constexpr ActivityClass examination = activity<Step6_WumbleCat>(givesGoodie);
 
 constexpr ActivityClass treatmentRoom = activity<Step7_WumbleCat>(midLevel);
 
-constexpr ActivityClass bath = activity<void>(midLevel);  // Step8_WumbleCat
+constexpr ActivityClass bath = activity<Step8_WumbleCat>(midLevel);
 
 constexpr ActivityClass dressUp = activity<Step9_WumbleCat>(endsLevel);
 
