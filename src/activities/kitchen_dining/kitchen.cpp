@@ -88,7 +88,11 @@ const Kitchen::Errand* Kitchen::errandOfTap() const {
 
 void Kitchen::onTap() {
     if (const Errand* errand = errandOfTap()) {
-        errand->copy.empty() ? finish(*errand) : pick(*errand);
+        if (errand->copy.empty()) {
+            finish(*errand);
+        } else {
+            pick(*errand);
+        }
     } else if (std::ranges::find(doors, str) != doors.end()) {
         tapped.gotoAndStop(tapped.isAt("shut") ? "open" : "shut");
     } else if (str == "fridge") {

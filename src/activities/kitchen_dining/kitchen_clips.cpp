@@ -154,7 +154,10 @@ void Kitchen::registerTableClips(Scripts& clips) {
     }
 
     // Tibby thanks the player, and carries the tray out.
-    clips["KW_Normalwithtraytalk_3_2014"].at(8, cue::sound("thanx")).at(67, cue::stopAndCall(&Kitchen::wannaGoNow));
+    clips["KW_Normalwithtraytalk_3_2014"]
+        .at(8, cue::sound("thanx"))
+        .at(63, cue::sound("stopTalk"))
+        .at(67, cue::stopAndCall(&Kitchen::wannaGoNow));
     clips["tibby_goinginlivongroom_2015"].at(8, cue::stopAndCall(&Activity::gameOver));
 }
 

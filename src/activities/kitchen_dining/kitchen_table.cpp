@@ -61,7 +61,11 @@ void Kitchen::pourJuice() {
 
 void Kitchen::juicePoured() {
     stopSound(SOUND_JUICE_POUR);
-    spCntr < juiceGlasses ? attachJuice() : juicePouringDone();
+    if (spCntr < juiceGlasses) {
+        attachJuice();
+    } else {
+        juicePouringDone();
+    }
 }
 
 void Kitchen::attachJuice() {
