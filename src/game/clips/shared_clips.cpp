@@ -22,6 +22,8 @@ void registerAppearance(Scripts& clips) {
     clips["Mc_Wumbleleg1_405"].at(1, showsLabelOf(&GameGlobals::leftLeg));
     clips["Mc_Wumbleleg1copy_399"].at(1, showsLabelOf(&GameGlobals::rightLeg));
     clips["mc_goodeis_options_636"].at(1, showsLabelOf(&GameGlobals::currentGoodies));
+    // The tray that Tibby carries during the visit.
+    clips["tray_1676"].at(1, showsLabelOf(&GameGlobals::CURRENT_TRAY));
 }
 
 void registerTreatment(Scripts& clips) {

@@ -32,7 +32,7 @@
 #include "activities/bathroom_dressup/dress_up.h"
 
 // The visit of Jake and Roxy.
-// (the header of Step10_WumbleCat)
+#include "activities/visit/visit.h"
 
 // The kitchen.
 #include "activities/kitchen_dining/kitchen.h"
@@ -82,7 +82,7 @@ constexpr ActivityClass bath = activity<Step8_WumbleCat>(midLevel);
 
 constexpr ActivityClass dressUp = activity<Step9_WumbleCat>(endsLevel);
 
-constexpr ActivityClass visit = activity<void>(midLevel);  // Step10_WumbleCat
+constexpr ActivityClass visit = activity<Step10_WumbleCat>(midLevel);
 
 constexpr ActivityClass kitchen = activity<Step11_WumbleCat>(onlyGoesOn);
 
