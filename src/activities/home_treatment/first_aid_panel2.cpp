@@ -58,7 +58,7 @@ void Step4_WumbleCat::wrapPaw() {
     putDown();
     poseTibby("normal");
     pawZoom["zoom1.bandage0"].gotoAndPlay(2);
-    disarm("pawZoom.zoom1.pawClose");
+    pawZoom["zoom1.pawClose"].hide();
     playEffects("bandageWrap");
 }
 
