@@ -12,7 +12,7 @@ namespace wumble {
 
 void WumbleCat::startLevel() {
     const StageEntry* entry = findStage(game.currentLevel);
-    if (!entry || !(standIn || entry->activity.create)) {
+    if (!entry) {
         return stage.recordFault("stage " + std::to_string(game.currentLevel) + " has no activity");
     }
     game.setGameState("game");

@@ -4,41 +4,18 @@
 
 #include <array>
 
-// The diary and the scrapbook.
-#include "activities/diary_library/diary.h"
-
-// The street by the library.
-#include "activities/diary_library/street.h"
-
-// The living room.
-#include "activities/living_room/living_room.h"
-
-// Treating the kitten at home.
-#include "activities/home_treatment/first_aid.h"
-
-// The way to the car.
-#include "activities/home_treatment/car_ride.h"
-
-// The examination room.
-#include "activities/pet_hospital/examination.h"
-
-// The treatment room.
-#include "activities/pet_hospital/treatment.h"
-
-// The bath.
 #include "activities/bathroom_dressup/bath.h"
-
-// Dressing up.
 #include "activities/bathroom_dressup/dress_up.h"
-
-// The visit of Jake and Roxy.
-#include "activities/visit/visit.h"
-
-// The kitchen.
-#include "activities/kitchen_dining/kitchen.h"
-
-// The dinner.
+#include "activities/diary_library/diary.h"
+#include "activities/diary_library/street.h"
+#include "activities/home_treatment/car_ride.h"
+#include "activities/home_treatment/first_aid.h"
 #include "activities/kitchen_dining/dining.h"
+#include "activities/kitchen_dining/kitchen.h"
+#include "activities/living_room/living_room.h"
+#include "activities/pet_hospital/examination.h"
+#include "activities/pet_hospital/treatment.h"
+#include "activities/visit/visit.h"
 
 namespace wumble {
 namespace {
@@ -52,40 +29,24 @@ constexpr std::array endsLevel{Step::GAME_PAUSE, Step::START_LEVEL, Step::UPDATE
 constexpr std::array givesGoodie{Step::GAME_PAUSE,     Step::START_LEVEL, Step::UPDATE_DATA,
                                  Step::PLAY_SELECTION, Step::GO_WELCOME,  Step::UPDATE_DATA1};
 
-/// `void` stands for an activity that has no class yet.
 template <class Class>
 constexpr ActivityClass activity(std::span<const std::string_view> eventsHeard) {
-    if constexpr (std::is_void_v<Class>) {
-        return {eventsHeard};
-    } else {
-        return {eventsHeard,
-                [](Stage& stage, GameGlobals& game) -> ActorPtr<Step> { return makeActor<Class>(stage, game); },
-                &Class::registerClips};
-    }
+    return {eventsHeard,
+            [](Stage& stage, GameGlobals& game) -> ActorPtr<Step> { return makeActor<Class>(stage, game); },
+            &Class::registerClips};
 }
 
 constexpr ActivityClass diary = activity<Step1_WumbleCat>(endsLevel);
-
 constexpr ActivityClass street = activity<Step2_WumbleCat>(endsLevel);
-
 constexpr ActivityClass livingRoom = activity<Step3_WumbleCat>(midLevel);
-
 constexpr ActivityClass homeTreatment = activity<Step4_WumbleCat>(midLevel);
-
 constexpr ActivityClass carRide = activity<Step5_WumbleCat>(endsLevel);
-
 constexpr ActivityClass examination = activity<Step6_WumbleCat>(givesGoodie);
-
 constexpr ActivityClass treatmentRoom = activity<Step7_WumbleCat>(midLevel);
-
 constexpr ActivityClass bath = activity<Step8_WumbleCat>(midLevel);
-
 constexpr ActivityClass dressUp = activity<Step9_WumbleCat>(endsLevel);
-
 constexpr ActivityClass visit = activity<Step10_WumbleCat>(midLevel);
-
 constexpr ActivityClass kitchen = activity<Step11_WumbleCat>(onlyGoesOn);
-
 constexpr ActivityClass dining = activity<Step12_WumbleCat>(onlyGoesOn);
 
 constexpr std::array activities{&diary,         &street, &livingRoom, &homeTreatment, &carRide, &examination,
@@ -132,9 +93,7 @@ const StageEntry* findStage(int number) {
 }
 
 void registerActivityClips(Scripts& scripts) {
-    for (const ActivityClass* each : activities) {
-        if (each->registerClips) each->registerClips(scripts);
-    }
+    for (const ActivityClass* each : activities) each->registerClips(scripts);
 }
 
 }  // namespace wumble

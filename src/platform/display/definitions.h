@@ -98,7 +98,7 @@ struct ClipDefinition {
     std::vector<Placement> placements;  ///< Back to front.
     std::vector<int> stops;
     std::vector<FrameLoop> loops;
-    std::optional<Taps> taps;  ///< Set on every entry into frame 1.
+    std::optional<Taps> taps;  ///< Applied on every entry into frame 1.
 };
 
 /// The clip classes that are known so far.

@@ -115,7 +115,8 @@ void Node::place(const Placement& entry) {
 
 void Node::runScripts() {
     const int entered = frame;
-    if (entered == 1 && definition->taps) taps = *definition->taps;
+    // A clip that code has switched off stays off.
+    if (entered == 1 && definition->taps) taps = {taps.self && definition->taps->self, definition->taps->children};
     if (std::ranges::find(definition->stops, entered) != definition->stops.end()) playing = false;
     for (std::size_t i = 0; i < scripts->size(); ++i) {
         if ((*scripts)[i].frame == entered) (*scripts)[i].run(Clip(weak_from_this()));

@@ -250,6 +250,17 @@ TEST_F(Engine, TheTapTargetFollowsTheTwoFlags) {
     EXPECT_TRUE(scene->child("floor").contains({200, 200})) << "box tests ignore visibility";
 }
 
+TEST_F(Engine, AFigureThatIsTappedWholeStaysOffOnceCodeHasSwitchedItOff) {
+    clips.add("Figure", 2).taps = Taps{true, false};
+    Clip figure;
+    stage.handle([&] {
+        figure = stage.root().addNew("Figure");
+        figure.setTaps(false);
+    });
+    tick(2);
+    EXPECT_EQ(figure.taps(), (Taps{false, false}));
+}
+
 TEST_F(Engine, PointerEventsBubbleAndADraggedObjectIsThereFirst) {
     clips.add("Scene", 1, {box("left", {0, 0, 100, 100}), box("right", {100, 0, 100, 100}), box("item", {0, 0, 9, 9})});
     const auto scene = start("Scene");
