@@ -52,15 +52,6 @@ void Step12_WumbleCat::decideFirstAction() {
     tibbyAsks("fr_openBowl");
 }
 
-void Step12_WumbleCat::onTick() {
-    if (!laugh.elapsed(laughTicks)) return;
-    for (const int voice : {SOUND_LAUGH, SOUND_KATY_LAUGH, SOUND_LAUGH_R, SOUND_WUMBLE_LAUGH, SOUND_J_LAUGH}) {
-        stopSound(voice);
-    }
-    tibby.rest();
-    (this->*afterLaugh)();
-}
-
 void Step12_WumbleCat::onDrop() {
     if (isCarrying("Dscoop")) {
         if (hand.frame() == atJakesBowl && isOver(bowl3)) {
@@ -197,10 +188,9 @@ void Step12_WumbleCat::poseCats(std::string_view label) const {
     for (const Clip& figure : {currentRoxy, currentKaty, currentWumble}) figure.gotoAndStop(label);
 }
 
-void Step12_WumbleCat::holdLaugh(std::initializer_list<std::string_view> voices, Beat followUp) {
+void Step12_WumbleCat::laugh(std::initializer_list<std::string_view> voices, Beat followUp) {
     for (const std::string_view key : voices) playEffects(key);
-    afterLaugh = followUp;
-    laugh.start();
+    holdLaugh(laughTicks, followUp);
 }
 
 }  // namespace wumble

@@ -45,7 +45,6 @@ private:
     // Set-up, input and hints (dining.cpp).
     void decideFirstAction() override;
     void beforeTick() override { hushWhilePaused(game); }
-    void onTick() override;
     void onDrop() override;
     void onBabyClick();
     void onJakeClick();
@@ -65,7 +64,7 @@ private:
     const Serving* serving() const;
     void poseChildren(std::string_view label) const;
     void poseCats(std::string_view label) const;
-    void holdLaugh(std::initializer_list<std::string_view> voices, Beat followUp);
+    void laugh(std::initializer_list<std::string_view> voices, Beat followUp);
 
     // The story, in order (dining_story.cpp): the corn,
     void openPot();
@@ -136,8 +135,6 @@ private:
     Impatience tibby;
     Impatience jake;
 
-    Countdown laugh;
-    Beat afterLaugh = nullptr;
     int scoopCntr = 0;
     int loopCntJ = 0;
     int loopCntR = 0;

@@ -60,7 +60,7 @@ void Dinner::returnScoop() {
 void Dinner::scoopDone() {
     poseChildren("laughAtCats");
     poseCats("laugh");
-    holdLaugh({"laugh"}, &Dinner::catsSmellFish);
+    laugh({"laugh"}, &Dinner::catsSmellFish);
     bowl1.gotoAndStop("end");
     putAway({"lid"});
 }
@@ -145,7 +145,7 @@ void Dinner::bothLaugh() {
     child("glass1").show();
     child("glass1").nextFrame();
     poseChildren("laugh");
-    holdLaugh({"laugh"}, &Dinner::jakeAskForDonuts);
+    laugh({"laugh"}, &Dinner::jakeAskForDonuts);
 }
 
 // The sweets.
@@ -186,7 +186,7 @@ void Dinner::eatingDonuts() {
 void Dinner::laughJake() {
     currentJake.gotoAndStop("laugh");
     currentBaby.gotoAndStop("laugh4");
-    holdLaugh({"laugh", "laugh_jake"}, &Dinner::tibbyAskForCookies);
+    laugh({"laugh", "laugh_jake"}, &Dinner::tibbyAskForCookies);
     table1.gotoAndStop(bothSettings);
 }
 
@@ -230,7 +230,7 @@ void Dinner::kidsEatingDone() {
     b1.show();
     currentBaby.gotoAndStop("laugh2");
     currentJake.gotoAndStop("laugh");
-    holdLaugh({"laugh", "laugh_jake"}, &Dinner::roxyAskForFish);
+    laugh({"laugh", "laugh_jake"}, &Dinner::roxyAskForFish);
     table1.gotoAndStop(bothSettings);
 }
 
@@ -260,7 +260,7 @@ void Dinner::finalLaugh() {
     currentBaby.gotoAndStop("laugh3");
     currentJake.gotoAndStop("laugh");
     poseCats("laugh");
-    holdLaugh({"laugh", "laugh_jake", "laugh_wumble", "laugh_katy", "laugh_roxy"}, &Dinner::tibbyCallsEveryoneAway);
+    laugh({"laugh", "laugh_jake", "laugh_wumble", "laugh_katy", "laugh_roxy"}, &Dinner::tibbyCallsEveryoneAway);
 }
 
 void Dinner::tibbyCallsEveryoneAway() {

@@ -44,12 +44,6 @@ void Kitchen::beforeTick() {
     hushWhilePaused(game);
 }
 
-void Kitchen::onTick() {
-    if (!laughHold.elapsed(laughTicks)) return;
-    stopSound(SOUND_LAUGH);
-    (this->*afterLaugh)();
-}
-
 // Errands.
 
 const Kitchen::Errand* Kitchen::currentErrand() const {
@@ -188,8 +182,7 @@ void Kitchen::ask(std::string_view code) {
 void Kitchen::laugh(std::string_view label, Beat afterwards) {
     currentBaby.gotoAndStop(label);
     playEffects("laugh");
-    laughHold.start();
-    afterLaugh = afterwards;
+    holdLaugh(laughTicks, afterwards);
 }
 
 /// Puts something on the finger without a tap. It waits in the middle of the view until the pointer moves.

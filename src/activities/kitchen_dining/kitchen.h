@@ -82,7 +82,6 @@ private:
     // Set-up, input and hints (kitchen.cpp).
     void setScreen();
     void beforeTick() override;
-    void onTick() override;
     void onDrop() override;
     void onMiss() override;
     void onReturned() override;
@@ -233,8 +232,6 @@ private:
     HintBubble bubbleH{*this, "bubbleH", 5, [this] { actHintH(); }};
     Impatience tibby{*this, currentBaby, 35, tibbyMealtimeMoods()};
 
-    Countdown laughHold;
-    Beat afterLaugh = nullptr;
     /// The codes that come in a random order and have not been drawn yet.
     std::vector<std::string_view> objArray{"fr_cornBasket", "fr_bowl"};
     /// The fish that Tibby is shown.

@@ -1,5 +1,7 @@
 #include "game/activity/activity.h"
 
+#include <utility>
+
 #include "game/activity/chain.h"
 
 namespace wumble {
@@ -56,11 +58,20 @@ void Activity::onEnter(const Event& /*event*/) {
 
     for (const Impatience* character : characters) character->stopStaleSounds();
     if (firstAction.elapsed(setup.firstActionDelay)) decideFirstAction();
+    tickLaugh();
     onTick();
     for (HintBubble* bubble : bubbles) bubble->tick();
     for (Impatience* character : characters) character->tick();
     if (highlight) highlight->tick();
     afterTick();
+}
+
+void Activity::tickLaugh() {
+    if (!laughHold.then || --laughHold.ticksLeft > 0) return;
+    for (const int voice : {SOUND_LAUGH, SOUND_J_LAUGH, SOUND_WUMBLE_LAUGH, SOUND_KATY_LAUGH, SOUND_LAUGH_R}) {
+        stopSound(voice);
+    }
+    std::exchange(laughHold, {}).then();  // The beat may start the next laugh.
 }
 
 void Activity::onDown(const Event& event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -66,6 +67,13 @@ public:
     void park(std::string_view name) const;
     void showHint(Frame gesture) const { hand.gotoAndStop(gesture); }
     void hideHint() const { hand.gotoAndStop(1); }
+
+    /// Leaves everybody laughing for so many unpaused ticks. Then Tibby, Jake and the three cats fall silent, and the
+    /// story goes on with `then`, just before that tick's `onTick`.
+    template <class Story>
+    void holdLaugh(int ticks, void (Story::*then)()) {
+        laughHold = {ticks, [this, then] { (static_cast<Story&>(*this).*then)(); }};
+    }
 
     // Carrying (carrying.cpp).
 
@@ -153,12 +161,18 @@ private:
     friend class HintBubble;
     friend class Impatience;
 
+    struct LaughHold {
+        int ticksLeft = 0;
+        std::function<void()> then;
+    };
+
     static constexpr int promptScore = 10;
     static constexpr int lateScore = 4;
 
     void showCoins() const;
     void attachHand() const;
     void pause();
+    void tickLaugh();
     void bubbleOpened(const Clip& bubble);
     void onCardButton();
     void onLevelUpButton();
@@ -169,6 +183,7 @@ private:
     std::vector<Impatience*> characters;
     Highlight* highlight = nullptr;
     Countdown firstAction;
+    LaughHold laughHold;
     Tween returnMove{*this};
     Clip bigHand;
     Clip btnPause;
