@@ -53,10 +53,12 @@ void Visit::registerClips(Scripts& clips) {
     registerPeaceClips(clips);
     registerPhotoClips(clips);
 
-    // The cats' bubble pictures the treat that is in the bowl.
-    clips["hint_bubble_KATY_Level4_home_1919"].at(2, [](Visit& visit, const Clip& self) {
-        if (const Clip bowl = self.find("hint.treatBowl")) bowl.gotoAndStop(visit.child("treat").label());
-    });
+    // Tibby's and the cats' bubbles picture the treat that is in the bowl.
+    for (const char* bubble : {"hint_bubble_tbz_Level4_home_1911", "hint_bubble_KATY_Level4_home_1919"}) {
+        clips[bubble].at(2, [](Visit& visit, const Clip& self) {
+            if (const Clip bowl = self.find("hint.treatBowl")) bowl.gotoAndStop(visit.child("treat").label());
+        });
+    }
     // The panel of juices or foods opens and closes.
     clips["Mc_objectappear_food_1923"]
         .at(3, cue::sound("zoomInSound"))

@@ -18,14 +18,10 @@ inline void tapWhenTheCatsAsk(Player& child, const char* code, const char* what)
 
 // Stage 13.
 
-inline void visitUntilKatyIsOnTheTable(Player& child) {
+inline void visitUntilTibbyFetchesMilk(Player& child) {
     carryWhenAsked(child, "hintH", "h_Dball", "ball", "baby1");
     child.awaitHand("click_katy");
     child.followHand();
-}
-
-inline void visitUntilTibbyFetchesMilk(Player& child) {
-    visitUntilKatyIsOnTheTable(child);
     carryWhenAsked(child, "hintH", "h_Dbaby1", "baby1", "hitBaby2");
     carryWhenAsked(child, "hintH", "fr_ball", "ball", "katy2");
     carryWhenAsked(child, "hintH", "fr_wumble", "wumble1", "baby2");
@@ -51,12 +47,17 @@ inline void visitMilk(Player& child) {
 
 // Stage 17.
 
-inline void visitUntilJuiceIsOffered(Player& child) {
+inline void visitUntilJakeHasCome(Player& child) {
     carryWhenAsked(child, "hintH", "h_Djuice", "hitTray", "hitJuice");
     carryWhenAsked(child, "hintH", "h_Dtreat", "hitTray", "hitTreat");
     carryWhenAsked(child, "hintH", "h_Dbaby5", "baby4", "hitBaby5");
     carryWhenAsked(child, "hintH", "fr_book", "book", "baby5");
-    carryWhenAsked(child, "hintJ", "fr_sofa", "jake1", "hitJakeForSofa");
+    child.awaitBubble("hintJ", "fr_sofa");
+}
+
+inline void visitUntilJuiceIsOffered(Player& child) {
+    visitUntilJakeHasCome(child);
+    child.carry("jake1", "hitJakeForSofa");
     child.awaitBubble("hintH", "h_Djuice1");
 }
 
@@ -85,10 +86,14 @@ inline void visitGuests(Player& child) {
 
 // Stage 18.
 
-inline void visitUntilFoodIsOffered(Player& child) {
+inline void visitUntilRoxyIsAfterTheTreat(Player& child) {
     carryWhenAsked(child, "hintH", "h_Dbaby8", "jake5", "hitDropBoth");
     carryWhenAsked(child, "hintH", "h_BothCats", "katy4", "hitWumble3");
     carryWhenAsked(child, "hint", "fr_treatBowl1", "roxy1", "hitRoxyNearTB");
+}
+
+inline void visitUntilFoodIsOffered(Player& child) {
+    visitUntilRoxyIsAfterTheTreat(child);
     carryWhenAsked(child, "hintH", "fr_pickBoth", "hitPickBoth", "hitDropBoth");
     child.awaitBubble("hintH", "h_Dbowl");
 }
@@ -111,22 +116,26 @@ inline void visitFromTheFoodUntilRoxyIsMissed(Player& child) {
     child.awaitBubble("hint", "fr_roxy2");
 }
 
-inline void visitFromRoxysReturnUntilThePhoto(Player& child) {
-    child.carry("jake2", "hitRoxy2");
+inline void visitFromRoxysReturnUntilTheCamera(Player& child) {
     tapWhenTheCatsAsk(child, "fr_bothEat", "treat1");
     carryWhenAsked(child, "hint", "fr_ballL", "ball1", "hitToKeepBall");
     child.takeReward();
     child.awaitBubble("hintH", "fr_cam");
-    child.tap("camMC");
-    child.awaitHand("sticker");
+}
+
+inline void visitUntilTheCamera(Player& child) {
+    visitUntilFoodIsOffered(child);
+    chooseOnPanel(child, "hitTreat", "food1");
+    visitFromTheFoodUntilRoxyIsMissed(child);
+    child.carry("jake2", "hitRoxy2");
+    visitFromRoxysReturnUntilTheCamera(child);
 }
 
 /// Leaves the stickers "st5", "st2", "blank" and "st5" on the four corners.
 inline void visitQuarrel(Player& child) {
-    visitUntilFoodIsOffered(child);
-    chooseOnPanel(child, "hitTreat", "food1");
-    visitFromTheFoodUntilRoxyIsMissed(child);
-    visitFromRoxysReturnUntilThePhoto(child);
+    visitUntilTheCamera(child);
+    child.tap("camMC");
+    child.awaitHand("sticker");
     child.carry("photo.st5", "photo.pic1.hitSt1");
     child.carry("photo.st1", "photo.pic1.hitSt2");
     child.carry("photo.st2", "photo.pic1.hitSt2");
