@@ -125,11 +125,7 @@ void Visit::registerMilkClips(Scripts& clips) {
 
     // Tibby thinks before and after the call. Only her second thought is pictured.
     clips["Babystndstpthink_825"]
-        .at(1,
-            [](Visit& /*visit*/, const Clip& self) {
-                self["text1"].gotoAndStop("think2");
-                self["text1"].setVisible(self.parent().isAt("think2"));
-            })
+        .at(1, [](Visit& /*visit*/, const Clip& self) { self["text1"].setVisible(self.parent().isAt("think2")); })
         .at(11, [](Visit& visit) {
             if (visit.currentBaby.isAt("think1")) {
                 visit.think1Done();

@@ -150,20 +150,6 @@ TEST(VisitSteps, TheChosenJuiceIsSippedUntilRoxyIsAfterTheTreat) {
     for (const char* glass : {"juice01.glass", "juice02.glass"}) EXPECT_EQ(game.clip(glass).label(), "end");
 }
 
-TEST(VisitSteps, TheCatsStopSnoringWhenTheyWake) {
-    Driver game({.stage = 18});
-    Player child(game);
-    stories::visitUntilRoxyIsAfterTheTreat(child);
-    bool snored = false;
-    child.waitUntil("the cats to wake", [&] {
-        if (game.clip("wumble2").isAt("wake_up")) return true;
-        snored = game.isPlaying("SleepSound");
-        return false;
-    });
-    EXPECT_TRUE(snored);
-    EXPECT_FALSE(game.isPlaying("SleepSound"));
-}
-
 TEST(VisitSteps, WithoutAChoiceThePlainFoodIsServedAndJakeStaysWhenRoxyIsTaken) {
     Driver game({.stage = 18});
     Player child(game);

@@ -2,13 +2,20 @@
 
 // How a child plays the three stages of the visit, each from its first moment until the next stage has started.
 
+#include <stdexcept>
+#include <string>
+
 #include "playtest/player.h"
 
 namespace wumble::stories {
 
 inline void carryWhenAsked(Player& child, const char* bubble, const char* code, const char* from, const char* to) {
     child.awaitBubble(bubble, code);
-    child.carry(from, to);
+    child.pick(from);
+    if (child.game.clip("hand").frame() != 1 && !child.game.clip(to).contains(child.fingertip())) {
+        throw std::runtime_error(std::string("the hint hand points beside ") + to);
+    }
+    child.dropOn(to);
 }
 
 inline void tapWhenTheCatsAsk(Player& child, const char* code, const char* what) {
@@ -86,14 +93,10 @@ inline void visitGuests(Player& child) {
 
 // Stage 18.
 
-inline void visitUntilRoxyIsAfterTheTreat(Player& child) {
+inline void visitUntilFoodIsOffered(Player& child) {
     carryWhenAsked(child, "hintH", "h_Dbaby8", "jake5", "hitDropBoth");
     carryWhenAsked(child, "hintH", "h_BothCats", "katy4", "hitWumble3");
     carryWhenAsked(child, "hint", "fr_treatBowl1", "roxy1", "hitRoxyNearTB");
-}
-
-inline void visitUntilFoodIsOffered(Player& child) {
-    visitUntilRoxyIsAfterTheTreat(child);
     carryWhenAsked(child, "hintH", "fr_pickBoth", "hitPickBoth", "hitDropBoth");
     child.awaitBubble("hintH", "h_Dbowl");
 }
