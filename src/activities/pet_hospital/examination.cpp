@@ -88,9 +88,19 @@ void Step6_WumbleCat::onTick() {
     if (walkOut.elapsed(walkOutTicks)) tibbyMomGoneOutSide();
 }
 
-// The game learns of the choice only when the balloon is taken; until then each new pose of the nurse must be told.
 void Step6_WumbleCat::afterTick() {
+    // The game learns of the choice only when the balloon is taken; until then each new pose of the nurse must be told.
     nurse.find("nurse1.goodies").gotoAndStop(selectedGoodie);
+    markWhatIsWanted();
+}
+
+/// For the steps that have no hint hand.
+void Step6_WumbleCat::markWhatIsWanted() const {
+    const bool isAsking = (hintH.canAct() || hintD.canAct()) && !isCarrying();
+    const Clip twinkles = child("twinkles");
+    twinkles.gotoAndStop(isAsking && twinkles.hasLabel(nextAction) ? nextAction : "none");
+    const bool wantsMask = isAsking && nextAction.starts_with("n_Dmask");
+    for (const char* mask : {"maskD", "maskN"}) pose(mask, wantsMask ? "beckon" : "still");
 }
 
 void Step6_WumbleCat::onDrop() {

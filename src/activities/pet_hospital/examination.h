@@ -34,6 +34,7 @@ private:
     void onTap() override;
     void actHintH();
     void actHintD();
+    void markWhatIsWanted() const;
 
     // The examination (examination_checkup.cpp): its input,
     void tapInExamination();

@@ -7,6 +7,12 @@ namespace {
 
 enum DustbinFrame : std::uint8_t { lidShut = 1, lidOpen, bandageFalls };
 
+/// The spot on the old bandage has spread.
+void bleedThroughBandage(const Clip& rightLeg) {
+    rightLeg.gotoAndStop("bandage_blood");
+    rightLeg["blood"].gotoAndStop("blood_appeared");
+}
+
 }  // namespace
 
 void Step6_WumbleCat::tapInExamination() {
@@ -65,7 +71,9 @@ void Step6_WumbleCat::takeWumbleFromTibby() {
     disarm("wumble");
     currentBaby.gotoAndStop("tense");
     tibby.responseTime = 0;
-    Dwumble.gotoAndStop(nextAction == "h_Dwumble" ? "tensed_bandage_blood" : "tensed_blood");
+    const bool isBandaged = nextAction == "h_Dwumble";
+    Dwumble.gotoAndStop(isBandaged ? "tensed_bandage_blood" : "tensed_blood");
+    if (isBandaged) bleedThroughBandage(Dwumble["rightLeg"]);
     carry(Dwumble);
     arm("hitWumble1");
     showHint("drop_wumble1");
@@ -75,6 +83,7 @@ void Step6_WumbleCat::putWumbleOnTable() {
     closeStep(hintH, tibby);
     disarm("hitWumble1");
     bringIn("wumble1").gotoAndStop("sad_bandage");
+    bleedThroughBandage(wumble1["wumble1.rightLeg"]);
     poseCast({.doctor = "look_baby1", .nurse = "look_baby1", .tibby = "she_is_hurt", .mom = "look_baby1_tense"});
     nextAction = "d_Dbandage";
 }

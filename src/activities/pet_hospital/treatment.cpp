@@ -63,6 +63,7 @@ void Step7_WumbleCat::onTick() {
 void Step7_WumbleCat::afterTick() {
     if (toolBubbleWait.elapsed(ticksToToolBubble)) showRandomHint();
     woundHand.tick();
+    offerTools();
 }
 
 void Step7_WumbleCat::onDrop() {
@@ -136,21 +137,26 @@ void Step7_WumbleCat::onRub(const Event& /*event*/) {
 }
 
 void Step7_WumbleCat::onBackPressed_Step() {
-    if (busy) return;  // It would throw away a puzzle that has just been solved.
+    // It would throw away a puzzle that has just been solved. The screen state stays the panel's until that has
+    // gone, so that a double press does not leave the level.
+    if (busy) return;
     if (treatOption.isAt("treatStop2")) {
         closeTreats();
     } else if (xRayZoom.isAt("xrayStop2")) {
         closeXRay();
     } else if (pawZoom.isAt("pawStop2")) {
         closePaw();
-    } else {
-        return;
     }
-    game.setGameState("game");
 }
 
 bool Step7_WumbleCat::mayPick(const std::string& tool) const {
     return isListed(toolsArray, tool) && (nextAction.empty() || nextAction == "h_D" + tool);
+}
+
+/// The tools that a tap would pick hop on their shelves: the bubble is slow to come, and after a mishap it does not.
+void Step7_WumbleCat::offerTools() const {
+    const bool mayChoose = !busy && !isCarrying();
+    for (const std::string& tool : toolsArray) pose(tool, mayChoose && mayPick(tool) ? "beckon" : "still");
 }
 
 void Step7_WumbleCat::pickTool(const std::string& tool) {
@@ -158,6 +164,7 @@ void Step7_WumbleCat::pickTool(const std::string& tool) {
     hint.close();
     kitten.rest();
     attachDragObject(child(tool));
+    offerTools();
 }
 
 void Step7_WumbleCat::attachDragObject(const Clip& source) {

@@ -34,6 +34,7 @@ private:
     void onBackPressed_Step() override;
     bool holds(std::string_view label) const { return isCarrying() && dragObj.isAt(label); }
     bool mayPick(const std::string& tool) const;
+    void offerTools() const;
     void pickTool(const std::string& tool);
     void attachDragObject(const Clip& source);
     void actProp();

@@ -20,9 +20,11 @@ TEST_P(TreatmentRoom, LeadsToTheDischargeWithTenCoins) {
 
 class TreatmentSteps : public testing::Test {
 protected:
-    /// By the button, or by the back key.
+    /// By the button, or by the back key. That is pressed twice, which must not leave the level.
     void closeEarly(std::string_view button, bool byKey) {
         if (byKey) {
+            game.back();
+            child.wait(1);
             game.back();
         } else {
             child.tap(button);
@@ -73,6 +75,8 @@ TEST_F(TreatmentSteps, TheKittenSobsOnTick51AndABubbleSuggestsAToolOnTick87) {
 
 TEST_F(TreatmentSteps, ToolsWaitForTheirTurn) {
     const auto staysPut = [&](std::string_view tool) {
+        child.wait(1);
+        EXPECT_EQ(game.clip(tool).label(), "still") << tool;
         child.tap(tool);
         return game.status().carrying.empty();
     };
@@ -85,6 +89,7 @@ TEST_F(TreatmentSteps, ToolsWaitForTheirTurn) {
     xRay(child);
     EXPECT_EQ(game.clip("bandageChk").label(), "blank");
     EXPECT_TRUE(staysPut("powder")) << "the bandage comes next";
+    EXPECT_EQ(game.clip("bandage").label(), "beckon");
 }
 
 TEST_F(TreatmentSteps, FleasGoInPairsAndTheHandFindsAnotherSevenTicksLater) {
