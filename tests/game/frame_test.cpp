@@ -226,6 +226,18 @@ TEST_F(GameFrame, WhatHappensBeneathThePauseScreenDoesNotEndThePause) {
     }
 }
 
+TEST_F(GameFrame, ThePauseScreensFingerComesBackWhenThePointerMoves) {
+    begin(1);
+    send(Step::GAME_PAUSE);
+    const Clip finger = objectAt(stage, "bigHand");
+    for (int tick = 0; tick < 20; ++tick) stage.advanceOneTick();
+    EXPECT_EQ(finger.frame(), finger.frameCount()) << "it has faded";
+
+    stage.pointerMove({300, 200});
+    EXPECT_EQ(finger.frame(), 1);
+    EXPECT_EQ(finger.x(), 300);
+}
+
 TEST_F(GameFrame, HomeOnThePauseScreenLeadsToTheMenu) {
     begin(7);
     send(Step::GAME_PAUSE);

@@ -11,8 +11,11 @@ PauseScreen_WumbleCat::PauseScreen_WumbleCat(Stage& stage, GameGlobals& game)
 void PauseScreen_WumbleCat::init() {
     listen(clip(), event::down, [this](const Event& event) { handleClick(event); });
     listen(clip(), event::tick, [this](const Event&) { followPointer(); });
-    // Between ticks too, so that the finger moves at the display's rate.
-    listen(clip(), event::move, [this](const Event&) { followPointer(); });
+    // Between ticks too, so that the finger moves at the display's rate. It fades while it rests.
+    listen(clip(), event::move, [this](const Event&) {
+        followPointer();
+        child("bigHand").gotoAndPlay(1);
+    });
     effectsSwitch.show(child("soundBnEffects"), game);
     musicSwitch.show(child("soundBn"), game);
     followPointer();
