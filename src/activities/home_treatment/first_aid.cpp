@@ -83,7 +83,7 @@ void Step4_WumbleCat::afterTick() {
     if (toolHint.elapsed(toolHintDelay)) showRandomHint();
     showTemperature();
     woundHand.tick();
-    fadeLockedTools();
+    showWhatCanBePicked();
 }
 
 // The two characters.
@@ -132,6 +132,13 @@ std::vector<std::string> Step4_WumbleCat::untreatedSpots() const {
     if (isCarrying("Dbrush")) return wounds.left("leaf");
     if (isCarrying("Dtowel")) return wounds.left("dirt");
     return {};
+}
+
+/// The spots among which the hand chooses.
+std::vector<std::string> Step4_WumbleCat::getHintArray() {
+    std::vector<std::string> spots = untreatedSpots();
+    if (!spots.empty()) blink.rewind();
+    return spots;
 }
 
 // Laughter, and the ending.

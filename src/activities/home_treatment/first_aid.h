@@ -29,6 +29,7 @@ private:
     void actHintH();
     void showRandomHint();
     std::vector<std::string> untreatedSpots() const;
+    std::vector<std::string> getHintArray();
     void startLaughing(std::string_view label);
     void stopLaughing(std::string_view kittenLabel, std::string_view tool);
     void sayThanks();
@@ -41,7 +42,7 @@ private:
     Clip toolPicture(std::string_view tool) const;
     bool isToDo(std::string_view tool) const;
     bool isLocked(std::string_view tool) const;
-    void fadeLockedTools() const;
+    void showWhatCanBePicked() const;
     void pickTool(const std::string& tool);
     void attachDragObject(const std::string& thing);
     void actProp(std::string_view thing);
@@ -146,7 +147,7 @@ private:
     Impatience tibby{*this, currentBaby, 50, {}};
     Impatience kitten;
     Highlight blink{*this, {.chimeTick = 4}};
-    WoundHand woundHand{*this, [this] { return untreatedSpots(); }};
+    WoundHand woundHand{*this, [this] { return getHintArray(); }};
     Countdown laughter;
     Countdown toolHint;
     Countdown bandAidTimer;

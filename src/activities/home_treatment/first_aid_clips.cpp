@@ -85,6 +85,7 @@ void FirstAid::registerKitten(Scripts& clips) {
     // She takes a bite or a spoonful, and chews twice over.
     clips["WumbleBiscuitseat_L4_1019"]
         .at(3, [](FirstAid& home) { home.needsMoreSpoonfuls() ? home.attachSpoon() : home.Dbiscuit.setX(outOfView); })
+        .at(5, [](FirstAid& home) { home.stopSound(SOUND_CAT_MUNCHING); })
         .at(5, cue::sound("wumble_munching"))
         .at(17,
             [](FirstAid& home, const Clip& self) {

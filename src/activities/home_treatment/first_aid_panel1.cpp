@@ -46,6 +46,7 @@ void Step4_WumbleCat::pullThorn() {
         return;
     }
     bigThorn().hide();
+    pawZoom["zoom1.paw1.face"].gotoAndStop("relieved");
     wounds.heal("thorn");
     playEffects("remove_thorn");
     carry(child("Dtweezer"));

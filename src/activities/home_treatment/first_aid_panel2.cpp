@@ -58,6 +58,7 @@ void Step4_WumbleCat::wrapPaw() {
     putDown();
     poseTibby("normal");
     pawZoom["zoom1.bandage0"].gotoAndPlay(2);
+    pawZoom["zoom1.face"].gotoAndStop("relieved");
     pawZoom["zoom1.pawClose"].hide();
     playEffects("bandageWrap");
 }

@@ -78,10 +78,17 @@ bool Step4_WumbleCat::isLocked(std::string_view tool) const {
     return tool != "bandAid" || wounds.left("scratch").empty();
 }
 
-void Step4_WumbleCat::fadeLockedTools() const {
-    for (const std::string_view icon : icons) {
-        const Clip holder = toolsPopup[icon]["mc"];
-        holder.setAlpha(isToDo(holder.label()) && isLocked(holder.label()) ? lockedAlpha : 1);
+/// Locked tools fade and free ones wiggle. Between two band-aids nothing else tells the player what to tap.
+void Step4_WumbleCat::showWhatCanBePicked() const {
+    for (const std::string_view name : icons) {
+        const Clip icon = toolsPopup[name];
+        const std::string tool(icon["mc"].label());
+        icon["mc"].setAlpha(isToDo(tool) && isLocked(tool) ? lockedAlpha : 1);
+        if (isToDo(tool) && !isLocked(tool) && !busy && !isCarrying()) {
+            icon.play();
+        } else {
+            icon.gotoAndStop(1);
+        }
     }
 }
 

@@ -26,6 +26,8 @@ public:
     /// Blinks around `object` from now on, in step with a blink that is already running.
     void start(const Clip& object);
     void stop();
+    /// The next blink starts from its beginning, not from where the last one stopped.
+    void rewind() { glowCnt = 0; }
     /// What blinks; empty when nothing does.
     const Clip& object() const { return glowObj; }
 

@@ -95,6 +95,8 @@ TEST(FirstAidSteps, TheBandAidsLockTheOtherToolsAndComeOffOnlyWhenAllAreOn) {
         EXPECT_EQ(game.status().carrying, "") << path;
     }
     EXPECT_EQ(game.clip("wumble.wumble1.body.bandAid2").label(), "bandAid03");
+    EXPECT_TRUE(game.clip("toolsPopup.icon4").isPlaying()) << "nothing else asks for the next band-aid";
+    EXPECT_FALSE(game.clip("toolsPopup.icon3").isPlaying());
     stickBandAid(child);
     stickBandAid(child);
     child.tap(tool(4, "bandAid"));
@@ -184,6 +186,29 @@ TEST(FirstAidSteps, LeavesThatFallTogetherEndTheBrushOnce) {
     child.wait(5);
     EXPECT_EQ(game.status().carrying, "Dtowel");
     EXPECT_TRUE(game.clip("wumble.wumble1.body.dirt4").hasGlow());
+}
+
+TEST(FirstAidSteps, ABandageThatFliesBackTouchesNothing) {
+    Driver game({.stage = 4});
+    Player child(game);
+    firstPanel(child);
+    child.pick(tool(2, "bandage"));
+    child.dropOn("hitDustbin");
+    game.move(game.centreOf("wumble.wumble1.rightPaw.jakhma"));
+    EXPECT_EQ(game.clip("wumble").label(), "normal");
+}
+
+TEST(FirstAidSteps, TheToolAfterAHaltingRubOfTheGrazeGetsItsHand) {
+    Driver game({.stage = 4});
+    Player child(game);
+    firstPanel(child);
+    child.pick(tool(3, "cottonBall"));
+    game.move(nextHurt(child));
+    child.awaitHand("show_wound1");
+    cleanGraze(child);
+    child.pick(tool(1, "brush"));
+    child.wait(2);
+    EXPECT_TRUE(game.clip("hand").labelContains("show_leaf"));
 }
 
 TEST(FirstAidSteps, CannotBeBroken) {

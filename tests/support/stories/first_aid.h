@@ -148,13 +148,17 @@ inline void bandage(Player& child) {
     wrapInCloseUp(child);
 }
 
-inline void cottonBall(Player& child) {
-    choose(child, 3, "cottonBall");
-    child.awaitHand("show_wound1");
+inline void cleanGraze(Player& child) {
     const std::string graze = "wumble.wumble1.rightLeg.wound1";
     child.rub(graze, [&] { return !child.game.isShown(graze); });
     throwAway(child);
     child.awaitLabel(checkMark(3), "check");
+}
+
+inline void cottonBall(Player& child) {
+    choose(child, 3, "cottonBall");
+    child.awaitHand("show_wound1");
+    cleanGraze(child);
 }
 
 inline void towel(Player& child) {
