@@ -30,7 +30,6 @@ constexpr SoundKey soundKeys[] = {
     plays("wumble_relax", SOUND_WUMBLE_RELAXED),
 };
 
-constexpr int shortLaugh = 20;
 constexpr int lastLaugh = 40;
 constexpr int bandAidHighlightDelay = 6;
 constexpr int toolHintDelay = 30;
@@ -66,16 +65,6 @@ void Step4_WumbleCat::beforeTick() {
 }
 
 void Step4_WumbleCat::onTick() {
-    if (laughter.elapsed(currentBaby.isAt("laugh_wumble") ? lastLaugh : shortLaugh)) {
-        playEffects("stopLaugh");
-        if (currentBaby.isAt("laugh")) {
-            stopLaughing("sad", "tweezer");
-        } else if (currentBaby.isAt("laughAtWumble")) {
-            stopLaughing("normal", "bandAid");
-        } else {
-            showPawScreen();
-        }
-    }
     if (bandAidTimer.elapsed(bandAidHighlightDelay)) highlightBandAids();
 }
 
@@ -143,16 +132,13 @@ std::vector<std::string> Step4_WumbleCat::getHintArray() {
 
 // Laughter, and the ending.
 
-/// Tibby's label tells `onTick` what follows.
 void Step4_WumbleCat::startLaughing(std::string_view label) {
     busy = true;
     poseTibby(label);
     playEffects("laugh");
-    laughter.restart();
 }
 
 void Step4_WumbleCat::stopLaughing(std::string_view kittenLabel, std::string_view tool) {
-    stopSound(SOUND_WUMBLE_LAUGH);
     poseKitten(kittenLabel);
     poseTibby("normal");
     checkToolsArray(tool);
@@ -168,6 +154,7 @@ void Step4_WumbleCat::tibbySaidThanku() {
     startLaughing("laugh_wumble");
     poseKitten("laugh");
     playEffects("wumbleLaugh");
+    holdLaugh(lastLaugh, &Activity::showPawScreen);
 }
 
 }  // namespace wumble

@@ -75,6 +75,7 @@ private:
     void halfThornRemoved();
     void pawMovedBack();
     void thornDone();
+    void laughedAboutThorn() { stopLaughing("sad", "tweezer"); }
     // the thermometer and the treat,
     void offerThermometer();
     void wumbleSaidNoToThermometer();
@@ -97,6 +98,7 @@ private:
     void highlightBandAids();
     void peelBandAid();
     void bandAidBinned();
+    void laughedAboutBandAids() { stopLaughing("normal", "bandAid"); }
 
     // The second panel's stories (first_aid_panel2.cpp).
     void sweepBrush();
@@ -148,7 +150,6 @@ private:
     Impatience kitten;
     Highlight blink{*this, {.chimeTick = 4}};
     WoundHand woundHand{*this, [this] { return getHintArray(); }};
-    Countdown laughter;
     Countdown toolHint;
     Countdown bandAidTimer;
 

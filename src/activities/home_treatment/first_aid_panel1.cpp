@@ -9,6 +9,7 @@ constexpr Point thermometerAtMouth{432, 213};
 constexpr Point treatAtMouth{397, 192};
 constexpr std::string_view bowl = "biscuit06";
 constexpr int spoonfuls = 3;
+constexpr int shortLaugh = 20;
 
 }  // namespace
 
@@ -73,6 +74,7 @@ void Step4_WumbleCat::thornDone() {
     playEffects("wumble_relax");
     poseKitten("calm2");
     startLaughing("laugh");
+    holdLaugh(shortLaugh, &Step4_WumbleCat::laughedAboutThorn);
 }
 
 // The thermometer. The kitten takes it only after a treat.
@@ -246,6 +248,7 @@ void Step4_WumbleCat::bandAidBinned() {
     startLaughing("laughAtWumble");
     poseKitten("laugh2");
     playEffects("wumbleLaugh");
+    holdLaugh(shortLaugh, &Step4_WumbleCat::laughedAboutBandAids);
 }
 
 }  // namespace wumble
