@@ -47,8 +47,6 @@ constexpr Pointer pointers[] = {
 
 constexpr int walkOutTicks = 10;
 constexpr int medicineTicks = 3;
-constexpr int firstLaughTicks = 20;
-constexpr int lastLaughTicks = 40;
 
 }  // namespace
 
@@ -76,11 +74,6 @@ void Step6_WumbleCat::decideFirstAction() {
 }
 
 void Step6_WumbleCat::onTick() {
-    if (currentBaby.isAt("end_laugh")) {
-        if (laugh.elapsed(lastLaughTicks)) endLevel();
-    } else if (laugh.elapsed(firstLaughTicks)) {
-        stopLaughing();
-    }
     if (medicineWait.elapsed(medicineTicks)) {
         if (nextAction == "d_Dwumble") tellKittyIsFine();
         if (nextAction == "n_Dballoon") presentMedicines();

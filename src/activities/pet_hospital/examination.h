@@ -157,7 +157,6 @@ private:
 
     Countdown walkOut;
     Countdown medicineWait;
-    Countdown laugh;
     std::string selectedGoodie = "normal";
     int loopCntD = 0;
     int loopCntN = 0;

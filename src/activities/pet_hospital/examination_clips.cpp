@@ -49,7 +49,7 @@ void Room::registerTibby(Scripts& clips) {
     // "I will take care of her", said twice over.
     clips["Babystndstpi_will_take_care_of_her_1168"]
         .at(5, cue::sound("talk"))
-        .at(20, cue::repeatTalk(&Room::loopCntH, 2))
+        .at(20, cue::repeatTalk(&Room::loopCntH, 2, "talkA"))
         .at(23, cue::stopAndCall(&Room::tibbySaidIWlTakeCareOfHer));
     // She nods twice and thanks the doctor.
     clips["Babystndstpnodyes_1170"].at(10, [](Room& room) {
@@ -63,11 +63,7 @@ void Room::registerTibby(Scripts& clips) {
 
 void Room::registerDoctor(Scripts& clips) {
     // A long line needs its stretch of talking twice.
-    const auto talkTwiceFrom = [](const char* label) {
-        return [label](Room& room, const Clip& self) {
-            if (!countPass(room.loopCntD, 2)) self.gotoAndPlay(label);
-        };
-    };
+    const auto talkTwiceFrom = [](const char* label) { return cue::repeatFrom(label, &Room::loopCntD, 2); };
 
     // He steps up to the table, knocks twice on the paw, and steps back.
     clips["Drwumblenear_with_hammer_1200"]

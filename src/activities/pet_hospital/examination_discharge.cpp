@@ -3,6 +3,12 @@
 #include "activities/pet_hospital/examination.h"
 
 namespace wumble {
+namespace {
+
+constexpr int firstLaughTicks = 20;
+constexpr int lastLaughTicks = 40;
+
+}  // namespace
 
 void Step6_WumbleCat::tapInDischarge() {
     if (str == "notePad") {
@@ -143,7 +149,7 @@ void Step6_WumbleCat::docSaidKittyIsFine() {
 void Step6_WumbleCat::tibbySaidIWlTakeCareOfHer() {
     poseCast({.doctor = "laugh", .tibby = "laugh_doc", .mom = "laugh_look_doc"});
     playEffects("allLaugh");
-    laugh.start();
+    holdLaugh(firstLaughTicks, &Step6_WumbleCat::stopLaughing);
 }
 
 void Step6_WumbleCat::stopLaughing() {
@@ -258,7 +264,7 @@ void Step6_WumbleCat::docSaidKittysMedicines() {
 void Step6_WumbleCat::tibbySaidGoodbye() {
     poseCast({.doctor = "laugh", .nurse = "laugh", .tibby = "end_laugh", .mom = "laugh_balloon"});
     playEffects("allLaugh");
-    laugh.start();
+    holdLaugh(lastLaughTicks, &Step6_WumbleCat::endLevel);
 }
 
 void Step6_WumbleCat::endLevel() {

@@ -31,8 +31,6 @@ constexpr SoundKey soundKeys[] = {
 
 constexpr int ticksToToolBubble = 84;
 constexpr int ticksToXRay = 6;
-constexpr int shortLaugh = 20;
-constexpr int lastLaugh = 40;
 
 bool isListed(const std::vector<std::string>& names, const std::string& name) {
     return std::ranges::find(names, name) != names.end();
@@ -56,7 +54,6 @@ void Step7_WumbleCat::decideFirstAction() {
 }
 
 void Step7_WumbleCat::onTick() {
-    if (laugh.elapsed(toolsArray.empty() ? lastLaugh : shortLaugh)) endLaugh();
     if (zoomWait.elapsed(ticksToXRay)) showXRay();
 }
 

@@ -101,8 +101,8 @@ private:
     void plateGone();
     void treatDone();
     void yumAnimDone();
-    void startLaugh(std::string_view label);
-    void endLaugh();
+    void askForSyrup();
+    void endTreatment();
 
     // The clips' scripts (treatment_clips.cpp).
     static void registerKitten(Scripts& clips);
@@ -130,7 +130,6 @@ private:
     WoundHand woundHand{*this, [this] { return untreatedSpots(); }};
     Countdown toolBubbleWait;
     Countdown zoomWait;
-    Countdown laugh;
 
     /// The tools whose job is still to do. The second cotton ball and the bandage join later.
     Names toolsArray{"powder", "xRay", "cottonBall", "spray", "syrup"};

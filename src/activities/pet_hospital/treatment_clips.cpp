@@ -43,10 +43,7 @@ void Room::registerKitten(Scripts& clips) {
     clips["WumbleBiscuitseat_1282"]
         .at(3, [](Room& room) { room.dragObj.setX(-1000); })
         .at(4, cue::sound("wumble_eat"))
-        .at(15,
-            [](Room& room, const Clip& self) {
-                if (!countPass(room.loopCntF, 2)) self.gotoAndPlay("eatLoop");
-            })
+        .at(15, cue::repeatFrom("eatLoop", &Room::loopCntF, 2))
         .at(18, cue::stopAndCall(&Room::treatDone));
     clips["Wumbleyumanimation_1289"].at(3, cue::sound("wumble_yumm")).at(10, cue::stopAndCall(&Room::yumAnimDone));
 

@@ -6,6 +6,8 @@ namespace wumble {
 namespace {
 
 constexpr Point mouth{413, 180};
+constexpr int shortLaugh = 20;
+constexpr int lastLaugh = 40;
 
 }  // namespace
 
@@ -115,31 +117,31 @@ void Step7_WumbleCat::plateGone() {
 
 void Step7_WumbleCat::treatDone() {
     stopSound(SOUND_CAT_EAT);
-    if (toolsArray.empty()) return startLaugh("laugh_treat");
-    poseKitten("yum_anim");
-    nextAction = "h_Dsyrup";
+    if (toolsArray.empty()) {
+        poseKitten("laugh_treat");
+        playEffects("wumble_laugh");
+        holdLaugh(lastLaugh, &Step7_WumbleCat::endTreatment);
+    } else {
+        poseKitten("yum_anim");
+        nextAction = "h_Dsyrup";
+    }
 }
 
 void Step7_WumbleCat::yumAnimDone() {
-    startLaugh("laugh_treat_syrup");
-}
-
-void Step7_WumbleCat::startLaugh(std::string_view label) {
-    poseKitten(label);
+    poseKitten("laugh_treat_syrup");
     playEffects("wumble_laugh");
-    laugh.start();
+    holdLaugh(shortLaugh, &Step7_WumbleCat::askForSyrup);
 }
 
-void Step7_WumbleCat::endLaugh() {
-    stopSound(SOUND_WUMBLE_LAUGH);
+void Step7_WumbleCat::askForSyrup() {
     busy = false;
-    if (toolsArray.empty()) {
-        poseKitten("normal");
-        showPawScreen();
-    } else {
-        poseKitten("sad");
-        showHint("pick_syrup");
-    }
+    poseKitten("sad");
+    showHint("pick_syrup");
+}
+
+void Step7_WumbleCat::endTreatment() {
+    poseKitten("normal");
+    showPawScreen();
 }
 
 }  // namespace wumble

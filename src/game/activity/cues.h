@@ -74,14 +74,22 @@ auto onPass(int Base::*counter, int pass, void (Story::*beat)()) {
     };
 }
 
-/// The end of a talking loop: back to the label "playA" until the last pass, which stops the talk and plays on.
+/// The end of a loop: back to `label` until the last pass, which plays on.
 template <class Story>
-auto repeatTalk(int Story::*counter, int passes) {
-    return [counter, passes](Story& story, const Clip& self) {
+auto repeatFrom(std::string_view label, int Story::*counter, int passes) {
+    return [label, counter, passes](Story& story, const Clip& self) {
+        if (!countPass(story.*counter, passes)) self.gotoAndPlay(label);
+    };
+}
+
+/// The end of a talking loop: back to `label` until the last pass, which stops the talk and plays on.
+template <class Story>
+auto repeatTalk(int Story::*counter, int passes, std::string_view label = "playA") {
+    return [counter, passes, label](Story& story, const Clip& self) {
         if (countPass(story.*counter, passes)) {
             story.playEffects("stopTalk");
         } else {
-            self.gotoAndPlay("playA");
+            self.gotoAndPlay(label);
         }
     };
 }
