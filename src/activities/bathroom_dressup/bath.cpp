@@ -51,7 +51,8 @@ constexpr SoundKey soundKeys[] = {
     plays("scrubberCompleted", SOUND_SCRUBBER_COMPLETED),
 };
 
-/// What the bubble unlocks when it opens with a code, and where the hint hand then points.
+/// What the bubble unlocks when it opens with a code, and where the hint hand then points. A prop that the hand
+/// does not point at has a child `look`, which beckons.
 struct Unlock {
     std::string_view code;
     std::string_view prop;
@@ -62,6 +63,7 @@ constexpr Unlock unlocks[] = {
     {"h_Dbandage", "bandage", "pick_bandage"},
     {"h_Dwumble1", "wumble"},
     {"fr_scrubber", "scrubber"},
+    {"k_Dball", "ball"},
     {"h_Dscrubber", "scrubber"},
     {"fr_shampoo", "liquidSoap"},
     {"h_Dtap", "tap", "click_tap"},
@@ -80,11 +82,6 @@ constexpr std::string_view shelfTools[] = {"scrubber",  "liquidSoap", "towel",  
                                            "hairDryer", "hairBrush",  "powder", "nailCutter"};
 constexpr std::string_view furParts[] = {"face",     "body",      "leftArm", "rightArm",
                                          "leftHand", "rightHand", "leftLeg", "rightLeg"};
-
-constexpr int breatherTicks = 3;
-constexpr int giftRestTicks = 20;
-/// The cats are a little late for the laugh after their sneeze.
-constexpr int catsJoinInTick = 5;
 
 }  // namespace
 
@@ -107,9 +104,7 @@ void Bath::decideFirstAction() {
 }
 
 void Bath::onTick() {
-    if (giftRest.elapsed(giftRestTicks)) giftBox["box"].gotoAndPlay(2);
-    tickLaugh();
-    if (breather.elapsed(breatherTicks)) (this->*afterBreather)();
+    if (wait.isRunning() && wait.elapsed(waitTicks)) (this->*afterWait)();
 }
 
 // Input.
@@ -226,6 +221,11 @@ void Bath::onMiss() {
     if (holds("liquidSoap") && isReturning()) showSoapSpots(false);
 }
 
+void Bath::onReturned() {
+    Activity::onReturned();
+    hideHint();  // It showed where the toy goes, and a tap there would now do nothing.
+}
+
 void Bath::onRub(const Event& event) {
     if (holds("hairDryer")) {
         blowDry();
@@ -286,8 +286,12 @@ void Bath::leaveCopyAt(Point place) {
 // Steps.
 
 void Bath::restrictPick() const {
-    for (const std::string_view tool : shelfTools) disarm(tool);
-    disarm({"ball", "toy", "shower"});
+    const auto lock = [this](std::string_view prop) {
+        disarm(prop);
+        if (const Clip look = child(prop).find("look")) look.gotoAndStop("still");
+    };
+    for (const std::string_view tool : shelfTools) lock(tool);
+    for (const std::string_view prop : {"ball", "toy", "shower"}) lock(prop);
 }
 
 /// Puts a tool back on its shelf, ticked off.
@@ -316,10 +320,12 @@ void Bath::actHintH() {
         tibby.expect();
         busy = false;
     }
+    if (nextAction == "h_move_hand") markFoamPatches();
     const auto* unlock = std::ranges::find(unlocks, nextAction, &Unlock::code);
     if (unlock == std::end(unlocks)) return;
     arm(unlock->prop);
     if (!unlock->gesture.empty()) showHint(unlock->gesture);
+    if (const Clip look = child(unlock->prop).find("look")) look.gotoAndStop("beckon");
 }
 
 /// The player has done what was asked.
@@ -329,35 +335,27 @@ void Bath::closeStep() {
     tibby.rest();
 }
 
+void Bath::after(int ticks, Beat then) {
+    waitTicks = ticks;
+    afterWait = then;
+    wait.restart();
+}
+
 // Laughs.
 
-void Bath::holdLaugh(std::string_view tibbysPose, Beat then, int ticks) {
-    currentBaby.gotoAndStop(tibbysPose);
+void Bath::tibbyLaughs(std::string_view label, Beat then, int ticks) {
+    currentBaby.gotoAndStop(label);
     afterLaugh = then;
-    laughLength = ticks;
-    laugh.restart();
+    holdLaugh(ticks, &Bath::laughEnded);
+}
+
+void Bath::laughEnded() {
+    currentBaby.gotoAndStop("normal");
+    (this->*afterLaugh)();
 }
 
 void Bath::allLaugh() {
     for (const std::string_view key : {"laugh", "laugh_wumble", "laugh_katy"}) playEffects(key);
-}
-
-void Bath::tickLaugh() {
-    const int happyCnt = laugh.tick();
-    if (happyCnt == catsJoinInTick && currentBaby.isAt("laugh1")) {
-        currentWumble.gotoAndStop("laugh");
-        katy.gotoAndStop("laugh");
-        playEffects("laugh_wumble");
-        playEffects("laugh_katy");
-    }
-    if (happyCnt != laughLength) return;
-
-    laugh.stop();
-    playEffects("stopLaugh");
-    stopSound(SOUND_WUMBLE_LAUGH);
-    stopSound(SOUND_KATY_LAUGH);
-    currentBaby.gotoAndStop("normal");
-    (this->*afterLaugh)();
 }
 
 void Bath::calmCats() const {

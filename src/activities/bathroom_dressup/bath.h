@@ -22,6 +22,7 @@ private:
 
     static constexpr Point byTibby{583, 136};
     static constexpr int laughTicks = 10;
+    static constexpr int breatherTicks = 3;
 
     // Set-up, input and hints (bath.cpp).
     void begin() override;
@@ -33,6 +34,7 @@ private:
     void pickTool();
     void onDrop() override;
     void onMiss() override;
+    void onReturned() override;
     void onRub(const Event& event) override;
     void touchKitten();
     void actHintH();
@@ -47,9 +49,10 @@ private:
     void ask(std::string_view code);
     void askForTool(std::string_view code);
     void closeStep();
-    void holdLaugh(std::string_view tibbysPose, Beat then, int ticks = laughTicks);
+    void after(int ticks, Beat then);
+    void tibbyLaughs(std::string_view label, Beat then, int ticks = laughTicks);
+    void laughEnded();
     void allLaugh();
-    void tickLaugh();
     void calmCats() const;
     void checkHair() const;
 
@@ -92,6 +95,7 @@ private:
     void showSoapSpots(bool shown) const;
     void dropSoap();
     void soapLanded();
+    void markFoamPatches() const;
     void rubFoam();
     void foamComplete();
     void bubbleBurst();
@@ -123,6 +127,7 @@ private:
     void powderLanded();
     void powderDone();
     void sneezeDone();
+    void catsJoinInLaugh();
     void askForNailCutter();
     void refuseNailCutter();
     void tibbyAskForToy();
@@ -133,6 +138,7 @@ private:
     void finishNails();
     void checkToolsArray(std::string_view tool);
     void giftAppeared();
+    void shakeGift();
     void giftShakingDone();
     void stopGift();
     void openGift();
@@ -176,13 +182,11 @@ private:
     HintBubble hintH{*this, "hintH", 5, [this] { actHintH(); }};
     Impatience tibby{*this, currentBaby, 35, tibbyMoods()};
 
-    Countdown laugh;
-    int laughLength = laughTicks;
     Beat afterLaugh = nullptr;
-    /// A moment's rest before `afterBreather`.
-    Countdown breather;
-    Beat afterBreather = nullptr;
-    Countdown giftRest;
+    /// The story's one short wait at a time, and what follows it.
+    Countdown wait;
+    int waitTicks = 0;
+    Beat afterWait = nullptr;
 
     /// The tools that are still to be used.
     std::set<std::string_view> toolsArray{"hairDryer",  "hairBrush",  "powder", "scrubber",

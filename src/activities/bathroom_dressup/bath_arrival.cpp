@@ -93,8 +93,7 @@ void Bath::putKittenInTub() {
     currentBaby.gotoAndStop("normal");
     bringIn("bathtub.wumble1");
     nextAction.clear();
-    afterBreather = &Bath::tibbySaidKittysBathTimeUseTools;
-    breather.start();
+    after(breatherTicks, &Bath::tibbySaidKittysBathTimeUseTools);
 }
 
 void Bath::tibbySaidKittysBathTimeUseTools() {
@@ -116,7 +115,7 @@ void Bath::splashingDone() {
     katy.gotoAndStop("laugh1");
     playEffects("laugh_wumble");
     playEffects("laugh_katy");
-    holdLaugh("laugh10", &Bath::askForScrubber);
+    tibbyLaughs("laugh10", &Bath::askForScrubber);
 }
 
 // She will not have the scrubber.
@@ -215,7 +214,7 @@ void Bath::treatDone() {
     currentWumble.gotoAndStop("laugh");
     playEffects("laugh");
     playEffects("laugh_wumble");
-    holdLaugh("laugh2", &Bath::askForBall);
+    tibbyLaughs("laugh2", &Bath::askForBall);
 }
 
 // Katy wants something, too.
@@ -245,7 +244,7 @@ void Bath::tibbyAskForScrubber2() {
     currentBaby.gotoAndStop("normal");
     calmCats();
     child("ball").show();
-    disarm("ball");
+    restrictPick();
     ask("h_Dscrubber");
 }
 

@@ -59,13 +59,13 @@ void Bath::wumbleZoomOut() {
         nextAction.clear();
         currentWumble.gotoAndStop("relax_eye_closed_smile2");
         playEffects("laugh");
-        holdLaugh("laugh3", &Bath::askForFirstShower);
+        tibbyLaughs("laugh3", &Bath::askForFirstShower);
     } else {
         nextAction.clear();
         currentWumble.gotoAndStop("laugh");
         playEffects("laugh");
         playEffects("laugh_wumble");
-        holdLaugh("laugh44", &Bath::finishNails);
+        tibbyLaughs("laugh44", &Bath::finishNails);
     }
     wumbleZoom.gotoAndStop(1);
 }
@@ -117,8 +117,7 @@ void Bath::tangleLoosened() {
 
 void Bath::hairbrushRemoved() {
     child("hairBrush").show();
-    afterBreather = &Bath::closeCloseUp;
-    breather.start();
+    after(breatherTicks, &Bath::closeCloseUp);
 }
 
 void Bath::leaveTangle() {
@@ -156,8 +155,7 @@ void Bath::nailCutterDone() {
     }
     hold("nailCutter");
     if (nailsCut == nailsOnPaw) {
-        afterBreather = &Bath::showSecondPaw;
-        breather.start();
+        after(breatherTicks, &Bath::showSecondPaw);
     }
 }
 

@@ -10,6 +10,8 @@ using Bath = Step8_WumbleCat;
 constexpr int dryerMoves = 20;
 constexpr int brushStrokes = 20;
 constexpr int powderPuffs = 3;
+constexpr int catsJoinInTicks = 5;
+constexpr int giftRestTicks = 20;
 constexpr int lastLaughTicks = 40;
 
 }  // namespace
@@ -42,7 +44,7 @@ void Bath::tibbySaidIWlCalUWumble() {
     currentWumble.gotoAndStop("laugh");
     katy.gotoAndStop("laugh");
     allLaugh();
-    holdLaugh("laugh66", &Bath::askForBrush);
+    tibbyLaughs("laugh66", &Bath::askForBrush);
 }
 
 // The brush sticks at first, and is freed in the close-up.
@@ -86,7 +88,7 @@ void Bath::brush() {
     currentWumble.gotoAndStop("laugh");
     katy.gotoAndStop("laugh");
     allLaugh();
-    holdLaugh("laugh77", &Bath::askForPowder);
+    tibbyLaughs("laugh77", &Bath::askForPowder);
 }
 
 // The powder.
@@ -125,7 +127,15 @@ void Bath::powderDone() {
 void Bath::sneezeDone() {
     calmCats();
     playEffects("laugh");
-    holdLaugh("laugh1", &Bath::askForNailCutter);
+    tibbyLaughs("laugh1", &Bath::askForNailCutter);
+    after(catsJoinInTicks, &Bath::catsJoinInLaugh);
+}
+
+void Bath::catsJoinInLaugh() {
+    currentWumble.gotoAndStop("laugh");
+    katy.gotoAndStop("laugh");
+    playEffects("laugh_wumble");
+    playEffects("laugh_katy");
 }
 
 // She will not have the nail cutter before she has played.
@@ -171,7 +181,7 @@ void Bath::toyPlayDone() {
     currentWumble.gotoAndStop("laugh55");
     playEffects("laugh");
     playEffects("laugh_wumble");
-    holdLaugh("laugh55", &Bath::toyPlayDone2);
+    tibbyLaughs("laugh55", &Bath::toyPlayDone2);
 }
 
 void Bath::toyPlayDone2() {
@@ -198,30 +208,35 @@ void Bath::checkToolsArray(std::string_view tool) {
 }
 
 void Bath::giftAppeared() {
-    giftRest.start();
+    after(giftRestTicks, &Bath::shakeGift);
     currentBaby.gotoAndStop("normal");
     ask("click_gift");
 }
 
+void Bath::shakeGift() {
+    giftBox["box"].gotoAndPlay(2);
+}
+
 void Bath::giftShakingDone() {
     stopGift();
-    giftRest.start();
+    after(giftRestTicks, &Bath::shakeGift);
 }
 
 void Bath::stopGift() {
     stopSound(SOUND_OBJ_SHAKE);
     loopCnt = 0;
-    giftRest.stop();
+    wait.stop();
     giftBox["box"].gotoAndStop(1);
 }
 
 void Bath::openGift() {
     stopGift();
+    giftBox.gotoAndStop("open");
     closeStep();
     currentWumble.gotoAndStop("laugh3");
     katy.gotoAndStop("laugh3");
     allLaugh();
-    holdLaugh("laugh88", &Bath::reward, lastLaughTicks);
+    tibbyLaughs("laugh88", &Bath::reward, lastLaughTicks);
 }
 
 void Bath::reward() {

@@ -70,7 +70,7 @@ void Bath::showerDone() {
     currentWumble.gotoAndStop("eye_closed_smile");
     playEffects("laugh");
     playEffects("laugh_wumble");
-    holdLaugh("laugh6", &Bath::askForSoap);
+    tibbyLaughs("laugh6", &Bath::askForSoap);
 }
 
 // The soap.
@@ -106,6 +106,11 @@ void Bath::soapLanded() {
     ask("h_move_hand");
 }
 
+/// Two of the patches have no drop of soap on them, so nothing else tells where rubbing is still needed.
+void Bath::markFoamPatches() const {
+    for (const Foam& each : foam) bathtub[each.bubble]["mark"].show();
+}
+
 void Bath::rubFoam() {
     const auto* rubbed = std::ranges::find_if(foam, [&](const Foam& each) { return isOver(bathtub[each.bubble]); });
     if (rubbed == std::end(foam)) return;
@@ -133,7 +138,7 @@ void Bath::bubbleBurst() {
     currentWumble.gotoAndStop("relaxed");
     katy.gotoAndStop("laugh");
     playEffects("laugh_katy");
-    holdLaugh("laugh5", &Bath::askForSecondShower);
+    tibbyLaughs("laugh5", &Bath::askForSecondShower);
 }
 
 // The second shower. The kitten shakes herself, and Tibby gives her her name.
@@ -155,7 +160,7 @@ void Bath::bodyShakeDone2() {
     currentWumble.gotoAndStop("laugh1");
     katy.gotoAndStop("laugh");
     allLaugh();
-    holdLaugh("laugh7", &Bath::askForDrain);
+    tibbyLaughs("laugh7", &Bath::askForDrain);
 }
 
 // The drain.
@@ -199,7 +204,7 @@ void Bath::towelThrowDone() {
     currentWumble.gotoAndStop("laugh22");
     playEffects("laugh");
     playEffects("laugh_wumble");
-    holdLaugh("laugh22", &Bath::askForTowelBack);
+    tibbyLaughs("laugh22", &Bath::askForTowelBack);
 }
 
 void Bath::askForTowelBack() {
@@ -254,7 +259,7 @@ void Bath::wipe(const Clip& spot) {
     currentWumble.gotoAndStop("laugh");
     playEffects("laugh");
     playEffects("laugh_wumble");
-    holdLaugh("laugh9", &Bath::askForDryer);
+    tibbyLaughs("laugh9", &Bath::askForDryer);
 }
 
 void Bath::askForDryer() {
