@@ -254,9 +254,7 @@ void Bath::touchKitten() {
 }
 
 void Bath::onBackPressed_Step() {
-    if (!bZoom.isAt("biscuitStop2")) return;
-    bZoom.gotoAndPlay("biscuitPlay2");
-    game.setGameState("game");
+    if (bZoom.isAt("biscuitStop2")) bZoom.gotoAndPlay("biscuitPlay2");
 }
 
 // Carrying. One drag copy shows every thing but the kitten.

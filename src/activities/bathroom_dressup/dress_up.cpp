@@ -11,6 +11,10 @@ constexpr SoundKey soundKeys[] = {
     plays("objDisappear", SOUND_OBJ_DISAPPEAR),
 };
 
+constexpr int wigLaughTicks = 35;
+constexpr int lastLaughTicks = 40;
+constexpr int glowDelayTicks = 30;
+
 // The frames of a panel's item.
 constexpr int onPanel = 1;
 constexpr int taken = 2;
@@ -47,7 +51,7 @@ void DressUp::registerClips(Scripts& clips) {
     // Katy leaps over the kitten, who watches her, and then stands there fuming.
     clips["stand_jump_burst_bubbleWIG_1532"].at(13, cue::nextPose("angry100"));
     clips["Wumblenoramltubwatch_1487"].at(19, cue::stopAndCall(&DressUp::wumbleGotSad));
-    clips["standangrycopy_1533"].at(7, cue::onPass(&DressUp::loopCntK, 2, &DressUp::comfortWumble));
+    clips["standangrycopy_1533"].at(7, cue::onPass(&DressUp::loopCnt, 2, &DressUp::comfortWumble));
 
     // The wig panel comes and goes, and the bow panel follows it.
     clips["Mc_objectappearwig_1657"]
@@ -68,17 +72,7 @@ void DressUp::decideFirstAction() {
 }
 
 void DressUp::onTick() {
-    const int laughed = laugh.tick();
-    if (laughed == 35 && currentBaby.isAt("laugh100")) {
-        stopLaughing();
-        currentBaby.gotoAndStop("tryBow");
-    } else if (laughed == 35 && currentBaby.isAt("laugh1001")) {
-        stopLaughing();
-        currentBaby.gotoAndStop("normal");
-    } else if (laughed == 40 && currentBaby.isAt("endLaugh")) {
-        showLevelUp();
-    }
-    if (glowDelay.elapsed(30)) arrowGlow.start(btnArrow);
+    if (glowDelay.elapsed(glowDelayTicks)) arrowGlow.start(btnArrow);
 }
 
 void DressUp::onTap() {
@@ -143,12 +137,6 @@ void DressUp::poseWumble(std::string_view label) const {
     pose("wumble.wumble2.face.bow", wumbleBow);
 }
 
-void DressUp::stopLaughing() {
-    laugh.stop();
-    for (const int voice : {SOUND_LAUGH, SOUND_KATY_LAUGH, SOUND_WUMBLE_LAUGH}) stopSound(voice);
-    katy.gotoAndStop("normal");
-}
-
 void DressUp::stopArrowGlow() {
     glowDelay.stop();
     arrowGlow.stop();
@@ -173,15 +161,22 @@ void DressUp::putWigOnWumble() {
     katy.gotoAndStop("laugh_hand");
     playEffects("laugh");
     playEffects("laugh_katy");
-    laugh.start();
 
     if (++wigCntr == 1) {
         canPick = false;
         currentBaby.gotoAndStop("laugh100");
-    } else {
-        currentBaby.gotoAndStop("laugh1001");
-        glowDelay.restart();
+        holdLaugh(wigLaughTicks, &DressUp::wigLaughEnded);
+        return;
     }
+    glowDelay.restart();
+    if (currentBaby.isAt("laugh1001")) return;  // A wig put on during the laugh does not lengthen it.
+    currentBaby.gotoAndStop("laugh1001");
+    holdLaugh(wigLaughTicks, &DressUp::wigLaughEnded);
+}
+
+void DressUp::wigLaughEnded() {
+    katy.gotoAndStop("normal");
+    currentBaby.gotoAndStop(wigCntr == 1 ? "tryBow" : "normal");
 }
 
 void DressUp::appearArrow() {
@@ -205,7 +200,8 @@ void DressUp::leaveWigs() {
 // The bows.
 
 void DressUp::bowAppeared() {
-    stopLaughing();
+    stopLaugh();
+    katy.gotoAndStop("normal");
     canPick = true;
     ask("fr_bow1");
 }
@@ -245,7 +241,7 @@ void DressUp::putBowOnKaty() {
     katy["katy2.face"].nextFrame();
     katy["katy2.face.bow"].gotoAndStop(katyBow);
     for (const char* key : {"laugh", "laugh_wumble", "laugh_katy"}) playEffects(key);
-    laugh.start();
+    holdLaugh(lastLaughTicks, &DressUp::showLevelUp);
 }
 
 }  // namespace wumble

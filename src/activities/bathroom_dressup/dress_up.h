@@ -25,13 +25,13 @@ private:
     void takeFromPanel();
     void closeStep();
     void poseWumble(std::string_view label) const;
-    void stopLaughing();
     void stopArrowGlow();
 
     // The story, in order.
     void tibbyAskedForWig();
     void wigAppeared();
     void putWigOnWumble();
+    void wigLaughEnded();
     void appearArrow();
     void arrowCame();
     void leaveWigs();
@@ -51,9 +51,10 @@ private:
     Impatience tibby{*this, currentBaby, 50, tibbyMoods()};
     Highlight arrowGlow{*this, {.timeToBlink = 16, .colour = glowCyan, .chimeTick = 4}};
     Countdown glowDelay;
-    Countdown laugh;
 
     int wigCntr = 0;
+    /// The passes of Katy's angry pose.
+    int loopCnt = 0;
     std::string wumbleWig = "none";
     std::string wumbleBow = "none";
 };

@@ -68,10 +68,16 @@ void Activity::onEnter(const Event& /*event*/) {
 
 void Activity::tickLaugh() {
     if (!laughHold.then || --laughHold.ticksLeft > 0) return;
+    const auto then = std::move(laughHold.then);
+    stopLaugh();
+    then();
+}
+
+void Activity::stopLaugh() {
+    laughHold = {};
     for (const int voice : {SOUND_LAUGH, SOUND_J_LAUGH, SOUND_WUMBLE_LAUGH, SOUND_KATY_LAUGH, SOUND_LAUGH_R}) {
         stopSound(voice);
     }
-    std::exchange(laughHold, {}).then();  // The beat may start the next laugh.
 }
 
 void Activity::onDown(const Event& event) {

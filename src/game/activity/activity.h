@@ -74,6 +74,8 @@ public:
     void holdLaugh(int ticks, void (Story::*then)()) {
         laughHold = {ticks, [this, then] { (static_cast<Story&>(*this).*then)(); }};
     }
+    /// Cuts a held laugh short. The story does not go on from it.
+    void stopLaugh();
 
     // Carrying (carrying.cpp).
 

@@ -5,6 +5,8 @@
 namespace wumble {
 namespace {
 
+constexpr Point nowhere{400, 8};
+
 using Bath = PlayThrough;
 AT_BOTH_PACES(Bath);
 
@@ -55,7 +57,6 @@ TEST(BathSteps, ThePawsCloseUpCannotBeLeftHalfWay) {
 }
 
 TEST(BathSteps, TheSoapGoesBackOnlyBeforeItsFirstDropAndEachSpotTakesOne) {
-    constexpr Point nowhere{400, 8};
     Driver game({.stage = 11});
     Player child(game);
     stories::bathUntilThePawsShow(child);
@@ -82,6 +83,18 @@ TEST(BathSteps, TheSoapGoesBackOnlyBeforeItsFirstDropAndEachSpotTakesOne) {
     }
 }
 
+TEST(BathSteps, OnlyFoamThatStillNeedsRubbingIsMarked) {
+    Driver game({.stage = 11});
+    Player child(game);
+    stories::bathUntilThePawsShow(child);
+    stories::bathScrubbing(child);
+    EXPECT_FALSE(game.isShown("bathtub.bubble4.mark"));
+    stories::bathSoaping(child);
+    child.rub("bathtub.bubble3.mark", [&] { return !game.find("bathtub.bubble3.mark"); });
+    EXPECT_TRUE(game.clip("bathtub.bubble3.b1").isAt("appeared"));
+    EXPECT_TRUE(game.isShown("bathtub.bubble4.mark"));
+}
+
 TEST(BathSteps, TheStuckBrushsCloseUpCanBeLeftAndOpenedAgain) {
     Driver game({.stage = 11});
     Player child(game);
@@ -98,6 +111,26 @@ TEST(BathSteps, TheStuckBrushsCloseUpCanBeLeftAndOpenedAgain) {
 
     // It takes both pulls again.
     stories::bathBrushingAndPowder(child);
+}
+
+TEST(BathSteps, AMissedToyBeckonsAgainAndTheHandLeavesTheKitten) {
+    Driver game({.stage = 11});
+    Player child(game);
+    stories::bathUntilTheBrushSticks(child);
+    stories::bathBrushingAndPowder(child);
+    child.awaitBubble("hintH", "fr_nailCutter1");
+    child.carry("nailCutter", stories::kittenInTub);
+    child.awaitBubble("hintH", "h_Dtoy");
+    EXPECT_EQ(game.clip("nailCutter.look").label(), "still");
+
+    for (const char* mood : {"tense", "sob", "sob"}) {
+        child.pick("toy");
+        child.tap(nowhere);
+        child.wait(6);
+        EXPECT_EQ(game.clip("baby").label(), mood);
+        EXPECT_EQ(game.clip("hand").frame(), 1);
+        EXPECT_EQ(game.clip("toy.look").label(), "beckon");
+    }
 }
 
 TEST(BathSteps, TheGiftShakesAndRestsUntilItIsTapped) {

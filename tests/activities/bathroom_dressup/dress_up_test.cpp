@@ -45,6 +45,31 @@ TEST(DressUpSteps, AMissedWigGlidesBackAndOnlyTheWornOneIsMissing) {
     EXPECT_TRUE(game.tapPoint("wigMC.wig3"));
 }
 
+TEST(DressUpSteps, ALaterWigsLaughIsNotLengthenedAndEndsWithTheBows) {
+    Driver game({.stage = 12});
+    Player child(game);
+    stories::dressUpUntilTheArrowShows(child);
+    const auto wear = [&](const char* wig) {
+        game.tap(game.centreOf(wig));
+        game.tap(game.centreOf("wumble"));
+    };
+    wear("wigMC.wig2");
+    game.tick(20);
+    wear("wigMC.wig3");
+    game.tick(14);
+    EXPECT_EQ(game.clip("baby").label(), "laugh1001");
+    game.tick();
+    EXPECT_EQ(game.clip("baby").label(), "normal");
+
+    // What is left of a laugh that the bows cut short must not stop Katy's jealous leap.
+    wear("wigMC.wig1");
+    child.tap("btnArrow");
+    child.awaitBubble("hintH", "fr_bow1");
+    EXPECT_EQ(game.clip("katy").label(), "normal");
+    wear("bowMC.bow1");
+    child.awaitBubble("hintH", "fr_bow2");
+}
+
 TEST(DressUpSteps, TheKittenKeepsHerBowWhileSheIsSad) {
     Driver game({.stage = 12});
     Player child(game);

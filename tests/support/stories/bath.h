@@ -52,7 +52,7 @@ inline void bathScrubbing(Player& child) {
     wipeAway(child, "wumbleZoom.f1", {"dust01", "dust02", "dust03", "dust04", "dust05", "dust06", "dust07"});
 }
 
-inline void bathWashing(Player& child) {
+inline void bathSoaping(Player& child) {
     child.awaitHand("click_fr_shower1");
     child.followHand();
     child.awaitBubble("hintH", "fr_shampoo");
@@ -62,6 +62,10 @@ inline void bathWashing(Player& child) {
         child.dropOn(spot);
     }
     child.awaitBubble("hintH", "h_move_hand");
+}
+
+inline void bathWashing(Player& child) {
+    bathSoaping(child);
     for (const std::string foam : {"bubble5", "bubble4", "bubble3", "bubble2", "bubble1"}) {
         child.rub("bathtub." + foam, [&] { return child.game.clip("bathtub." + foam + ".b1").isAt("appeared"); });
     }
