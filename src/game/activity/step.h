@@ -36,14 +36,11 @@ public:
     /// The back key while one of the activity's panels is open.
     virtual void onBackPressed_Step() {}
 
-    // For tools that watch a game being played.
-
-    /// The code of what the player should do next, or "".
-    virtual std::string expectedAction() const { return nextAction; }
-    /// What hangs on the pointer; empty when nothing does.
+    /// What hangs on the pointer, for tools that watch a game being played; empty when nothing does.
     virtual Clip carriedItem() const { return {}; }
 
     GameGlobals& game;
+    /// The code of what the player should do next, or "".
     std::string nextAction;
 };
 

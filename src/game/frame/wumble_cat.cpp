@@ -127,7 +127,7 @@ Status WumbleCat::status() const {
     Status now{.screen = game.GameState, .coins = game.totalScore};
     if (step) {
         now.stage = game.currentLevel;
-        now.next = step->expectedAction();
+        now.next = step->nextAction;
         now.carrying = step->carriedItem().name();
     }
     return now;
