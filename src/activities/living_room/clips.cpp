@@ -11,24 +11,6 @@ namespace {
 
 using Room = Step3_WumbleCat;
 
-// Several of these poses also stand in other activities. Unlike their namesakes among the cues, which run in any
-// activity, these two act in the living room only.
-
-auto sound(std::string_view key) {
-    return [key](Room& room) { room.playEffects(key); };
-}
-
-auto nextPose(std::string_view label) {
-    return [label](Room& room, const Clip& self) { cue::nextPose(label)(room, self); };
-}
-
-/// Counts the pass, and after the last one sends the figure to another label.
-auto nextPoseAfter(int Activity::*counter, int passes, std::string_view label) {
-    return [counter, passes, label](Room& room, const Clip& self) {
-        if (countPass(room.*counter, passes)) self.parent().gotoAndStop(label);
-    };
-}
-
 /// A sound that is still playing would ignore a new start.
 auto restart(int playing, std::string_view key) {
     return [playing, key](Room& room) {
@@ -81,31 +63,28 @@ void Room::registerHeldKitten(Scripts& clips) {
 }
 
 void Room::registerTibby(Scripts& clips) {
-    const auto talks = [&](std::string_view pose, int from, int to) -> Scripts::Class& {
-        return clips[pose].at(from, sound("talk")).at(to, sound("stopTalk"));
-    };
-
     // She comes home, tells Mom, soothes the kitten, lays her on the pillow and promises to help.
     clips["tbzcomewumble_799"].at(3, cue::stopAndCall(&Room::tibbyCameInWumble));
-    talks("BabystndstpKittyishurtSS_744", 5, 27).at(30, cue::stopAndCall(&Room::tibbySaidThisKittyIsHurt));
+    cue::talks(clips["BabystndstpKittyishurtSS_744"], 5, 27).at(30, cue::stopAndCall(&Room::tibbySaidThisKittyIsHurt));
     clips["BabystndstpKittyhelpyou_747"]
-        .at(5, sound("talk"))
+        .at(5, cue::sound<Room>("talk"))
         .at(22, cue::repeatTalk(&Room::loopCntH, 2))
         .at(25, cue::stopAndCall(&Room::tibbySaidMomWantsToHelp));
     clips["Babystndstp_place_wumble_on_pillow_750"]
         .at(14, cue::call(&Room::wumblePlaced))
         .at(23, cue::stopAndCall(&Room::tibbyPlacedWumbleOnPillow));
-    talks("Babystndi_wl_clean_ur_wounds_751", 5, 24).at(27, cue::stopAndCall(&Room::tibbySaidIwlCleanWounds));
+    cue::talks(clips["Babystndi_wl_clean_ur_wounds_751"], 5, 24)
+        .at(27, cue::stopAndCall(&Room::tibbySaidIwlCleanWounds));
 
     // She is sorry for the kitten and thinks of toys.
-    clips["Babystndstpdown_look_sad_824"].at(9, nextPoseAfter(&Room::loopCntH, 2, "think_toys"));
+    clips["Babystndstpdown_look_sad_824"].at(9, cue::nextPoseAfter<Room>(&Room::loopCntH, 2, "think_toys"));
     clips["Babystndstpthink_825"]
         .at(1, [](Room& /*room*/, const Clip& self) { self["text1"].hide(); })
         .at(11, cue::afterPasses(&Room::loopCntH, 2, &Room::thinkToyDone));
 
     // She scolds Katy and calls Mom.
-    clips["Babystndstpnocaty_832"].at(4, sound("no")).at(29, nextPose("call_mom"));
-    talks("Babystndstpcall_mom_NewS_837", 3, 23).at(25, cue::stopAndCall(&Room::tibbyScoldKaty1));
+    clips["Babystndstpnocaty_832"].at(4, cue::sound<Room>("no")).at(29, cue::nextPose<Room>("call_mom"));
+    cue::talks(clips["Babystndstpcall_mom_NewS_837"], 3, 23).at(25, cue::stopAndCall(&Room::tibbyScoldKaty1));
 
     // She sees the blood, starts again from near by, and picks the kitten up.
     clips["BabystndstpshockSS_look_wumble_839"]
@@ -114,7 +93,7 @@ void Room::registerTibby(Scripts& clips) {
                 if (room.loopCntH == 0) room.playEffects("shock");
             })
         .at(9, cue::afterPasses(&Room::loopCntH, 2, &Room::shockDone));
-    clips["Babystndstpshock_821"].at(2, sound("shock")).at(7, nextPose("pick_wumble1"));
+    clips["Babystndstpshock_821"].at(2, cue::sound<Room>("shock")).at(7, cue::nextPose<Room>("pick_wumble1"));
     clips["Babystndstppick_wumbleSAD_826"]
         .at(4,
             [](Room& room, const Clip& self) {
@@ -135,10 +114,10 @@ void Room::registerTibby(Scripts& clips) {
     });
 
     // She scolds Katy again, thinks, and offers her a bath.
-    clips["Babystndstpnocatycopy_842"].at(4, sound("no")).at(11, cue::stopAndCall(&Room::thinking));
-    clips["Babystndstpthink_with_scared_wumble_843"].at(7, nextPoseAfter(&Room::loopCntH, 2, "wannaBath"));
-    talks("Babystndstpfrustratedheyguys_850", 6, 23).at(25, nextPose("ask_bath_katy"));
-    talks("Babystndstpfrustratedheyguyscopy_851", 7, 27).at(31, cue::stopAndCall(&Room::katyJump));
+    clips["Babystndstpnocatycopy_842"].at(4, cue::sound<Room>("no")).at(11, cue::stopAndCall(&Room::thinking));
+    clips["Babystndstpthink_with_scared_wumble_843"].at(7, cue::nextPoseAfter<Room>(&Room::loopCntH, 2, "wannaBath"));
+    cue::talks(clips["Babystndstpfrustratedheyguys_850"], 6, 23).at(25, cue::nextPose<Room>("ask_bath_katy"));
+    cue::talks(clips["Babystndstpfrustratedheyguyscopy_851"], 7, 27).at(31, cue::stopAndCall(&Room::katyJump));
 }
 
 void Room::registerToys(Scripts& clips) {
@@ -157,7 +136,7 @@ void Room::registerToys(Scripts& clips) {
                 room.child("toy4").gotoAndPlay(2);
                 room.currentWumble.gotoAndStop("play_toy01");
             })
-        .at(24, nextPose("look_toy01"));
+        .at(24, cue::nextPose<Room>("look_toy01"));
     clips["Mouseplay_918"].at(13, [playedTwice](Room& room, const Clip& self) {
         playedTwice(room, self);
         if (self.isPlaying()) self.gotoAndPlay(2);
@@ -183,7 +162,7 @@ void Room::registerToys(Scripts& clips) {
                 room.loopCntH = 0;
                 room.currentBaby.gotoAndStop("look_table");
             })
-        .at(10, nextPose("play_wool"));
+        .at(10, cue::nextPose<Room>("play_wool"));
     clips["Mc_Wumblewooltangle_909"].at(15, cue::stopAndCall(&Room::caughtInWool));
     clips["Mc_Wumblewooltanglesob_disappear_wool_917"].at(9, cue::stopAndCall(&Room::playToyDone));
 }
@@ -199,15 +178,17 @@ void Room::registerWumble(Scripts& clips) {
     clips["Mc_Wumbleshaking_417"].at(6, cue::onPass(&Room::loopCntF, 2, &Room::tibbyWannaGoNearTable));
 
     // She flees from Katy.
-    clips["Mc_Wumbleshock_892"].at(2, sound("wumble_shock")).at(15, nextPose("jump_on_tibby_lap"));
+    clips["Mc_Wumbleshock_892"]
+        .at(2, cue::sound<Room>("wumble_shock"))
+        .at(15, cue::nextPose<Room>("jump_on_tibby_lap"));
     clips["jumptotbzcopy_897"]
         .at(6, [](Room& room) { room.child("pillowRinkle").hide(); })
-        .at(8, sound("jump"))
+        .at(8, cue::sound<Room>("jump"))
         .at(11, cue::stopAndCall(&Room::wumbleOnTibbyLap));
 
     // She drinks twice, and then her leg hurts.
     clips["Mc_Wumblemilkdrink_898"]
-        .at(1, sound("cat_drink"))
+        .at(1, cue::sound<Room>("cat_drink"))
         .at(21, [](Room& room) { room.stopSound(SOUND_CAT_DRINK); })
         .at(27, cue::afterPasses(&Room::loopCntF, 2, &Room::bandageBleeds));
     clips["Mc_Wumbleblooddrop_900"].at(9, [](Room& room) {
@@ -219,7 +200,7 @@ void Room::registerWumble(Scripts& clips) {
 void Room::registerKaty(Scripts& clips) {
     // She comes in: to find the kitten on her pillow ("come_in"), or to find the balloon.
     clips["catjumpin_861"]
-        .at({5, 11}, sound("jump"))
+        .at({5, 11}, cue::sound<Room>("jump"))
         .at(10,
             [](Room& room) {
                 if (!room.currentMom) return;
@@ -233,13 +214,13 @@ void Room::registerKaty(Scripts& clips) {
                 room.katyWantTable();
             }
         });
-    clips["standafraid_1516"].at(9, nextPose("angry1"));
+    clips["standafraid_1516"].at(9, cue::nextPose<Room>("angry1"));
     clips["standangry_866"].at(7, [](Room& room, const Clip& self) {
         const Clip katy = self.parent();
         if (katy.isAt("angry1") && countPass(room.loopCntK, 2)) katy.gotoAndStop("think_sleeping_pillow");
     });
     clips["standthink_859"].at(9, cue::afterPasses(&Room::loopCntK, 2, &Room::thinkPillowKDone));
-    clips["catjumpintbl_863"].at(5, sound("jump")).at(9, [](Room& room, const Clip& self) {
+    clips["catjumpintbl_863"].at(5, cue::sound<Room>("jump")).at(9, [](Room& room, const Clip& self) {
         if (self.parent().isAt("jump_on_table")) {
             room.katyJumpedOnTable();
         } else {
@@ -249,9 +230,9 @@ void Room::registerKaty(Scripts& clips) {
 
     // She hisses, plays with her ball until Mom is back, and drinks. While both cats drink, the kitten makes the sound.
     clips["standmeow_864"]
-        .at(3, sound("katy_angry_meow"))
+        .at(3, cue::sound<Room>("katy_angry_meow"))
         .at(11, [](Room& room) { room.currentWumble.gotoAndStop("shock"); })
-        .at(18, nextPose("meow_angrily1"));
+        .at(18, cue::nextPose<Room>("meow_angrily1"));
     clips["standtoyplay_868"].at(23, cue::onPass(&Room::loopCntK, 2, &Room::momBringsMilk));
     clips["standmilkdrink_871"]
         .at(1,
@@ -264,19 +245,22 @@ void Room::registerKaty(Scripts& clips) {
 
     // She pulls the balloon, threatens the kitten, jumps for joy and runs off to the bathroom.
     const auto tug = [](Room& room) { room.child("balloon").parent().gotoAndPlay(2); };
-    clips["standpull_balloon_872"].at(10, sound("jump")).at(11, tug).at(14, cue::stopAndCall(&Room::katyPulledBalloon));
+    clips["standpull_balloon_872"]
+        .at(10, cue::sound<Room>("jump"))
+        .at(11, tug)
+        .at(14, cue::stopAndCall(&Room::katyPulledBalloon));
     clips["standplaytoy_874"].at(5, tug).at(13, cue::afterPasses(&Room::loopCntK, 2, &Room::katyPulledBalloon));
     clips["standscare_wumble_with_paw_877"]
-        .at(10, sound("jump"))
+        .at(10, cue::sound<Room>("jump"))
         .at(14, cue::afterPasses(&Room::loopCntK, 2, &Room::katyScaredWumble));
     clips["standjump1_867"]
-        .at(9, sound("jump"))
+        .at(9, cue::sound<Room>("jump"))
         .at(13, cue::afterPasses(&Room::loopCntK, 2, &Room::katyWannaGoBathroom));
-    clips["catjumpinexit_879"].at(6, sound("jump")).at(21, cue::stopAndCall(&Room::tibbyLaugh));
+    clips["catjumpinexit_879"].at(6, cue::sound<Room>("jump")).at(21, cue::stopAndCall(&Room::tibbyLaugh));
 }
 
 void Room::registerMom(Scripts& clips) {
-    clips["Mom_sitingshocking_692"].at(10, nextPoseAfter(&Room::loopCntM, 2, "sad_look_baby2"));
+    clips["Mom_sitingshocking_692"].at(10, cue::nextPoseAfter<Room>(&Room::loopCntM, 2, "sad_look_baby2"));
 
     // One pose says both of her lines.
     const auto promisesFirstAid = [](const Clip& self) { return self.parent().isAt("dnt_worry_i_wl_gt_firstAid"); };
@@ -308,7 +292,7 @@ void Room::registerMom(Scripts& clips) {
             })
         .at(7, cue::afterPasses(&Room::loopCntM, 2, &Room::triedToTakeWumble));
     clips["Mom_sitingthink_704"].at(8, cue::afterPasses(&Room::loopCntM, 4, &Room::thinkPillowDone));
-    clips["momroom_643"].at(18, sound("appear")).at(34, cue::stopAndCall(&Room::momCameWithPillow));
+    clips["momroom_643"].at(18, cue::sound<Room>("appear")).at(34, cue::stopAndCall(&Room::momCameWithPillow));
 
     // She thinks of milk and fetches it. Each of her moods brings the tray afresh.
     clips["Mom_sitingthink_milk_newS11_714"].at(9, cue::afterPasses(&Room::loopCntM, 2, &Room::katy2Jumping));

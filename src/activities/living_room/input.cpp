@@ -75,6 +75,42 @@ std::span<const Room::Errand> Room::errands() {
     return table;
 }
 
+/// A step that is one tap.
+struct Room::Touch {
+    std::string_view code;
+    bool inTibbysBubble;
+    std::string_view target;
+    Beat beat;
+};
+
+std::span<const Room::Touch> Room::touches() {
+    static constexpr Touch table[] = {
+        {"m_kitty", byMom, "hitKitty", &Room::momReachesForWumble},
+        {"h_Dpillow", byTibby, "pillow", &Room::tibbyBringsWumbleToPillow},
+        {"h_Dwumble", byTibby, "wumble1", &Room::gameOver},
+        {"h_wumble", byTibby, "wumble1", &Room::wakeWumble},
+        {"h_wumble1", byTibby, "wumble1", &Room::untangleWumble},
+        {"k_katy1", byMom, "table", &Room::letKatyOnTable},
+        {"m_mom5", byMom, "mom3", &Room::momThinksOfTreat},
+        {"fr_wantTable", byMom, "katy1", &Room::letKatyAtBalloon},
+        {"fr_clickKaty2", byTibby, "katy2", &Room::sendKatyOut},
+    };
+    return table;
+}
+
+/// What an open bubble wants tapped next, if anything.
+Clip Room::thingAskedFor() {
+    const auto isAsked = [this](const auto& step) { return bubbleOf(step.inTibbysBubble).asks(step.code); };
+    if (isCarrying()) return isAsked(*errand) && !isReturning() ? child(errand->to) : Clip{};
+    for (const Touch& step : touches()) {
+        if (isAsked(step)) return child(step.target);
+    }
+    for (const Errand& step : errands()) {
+        if (isAsked(step)) return step.code == "m_Dpillow" ? currentMom["mom.pillow1"] : child(step.from);
+    }
+    return {};
+}
+
 void Room::onTap() {
     if (tapToyPanel() || tapForStory()) return;
     if (tapped == hintArrow && hintArrow.isAt("iconStop") && hand.isAt("click_icon")) {
@@ -89,23 +125,7 @@ void Room::onTap() {
 }
 
 bool Room::tapForStory() {
-    static constexpr struct {
-        std::string_view code;
-        bool inTibbysBubble;
-        std::string_view target;
-        Beat beat;
-    } steps[] = {
-        {"m_kitty", byMom, "hitKitty", &Room::momReachesForWumble},
-        {"h_Dpillow", byTibby, "pillow", &Room::tibbyBringsWumbleToPillow},
-        {"h_Dwumble", byTibby, "wumble1", &Room::gameOver},
-        {"h_wumble", byTibby, "wumble1", &Room::wakeWumble},
-        {"h_wumble1", byTibby, "wumble1", &Room::untangleWumble},
-        {"k_katy1", byMom, "table", &Room::letKatyOnTable},
-        {"m_mom5", byMom, "mom3", &Room::momThinksOfTreat},
-        {"fr_wantTable", byMom, "katy1", &Room::letKatyAtBalloon},
-        {"fr_clickKaty2", byTibby, "katy2", &Room::sendKatyOut},
-    };
-    for (const auto& step : steps) {
+    for (const Touch& step : touches()) {
         HintBubble& bubble = bubbleOf(step.inTibbysBubble);
         if (step.target != str || !bubble.asks(step.code)) continue;
         if (isArea(str)) disarm(str);

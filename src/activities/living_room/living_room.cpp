@@ -87,11 +87,14 @@ void Step3_WumbleCat::decideFirstAction() {
 }
 
 void Step3_WumbleCat::onTick() {
-    if (laughter.elapsed(laughTicks)) {
-        playEffects("stopLaugh");
-        (this->*afterLaughter)();
-    }
     if (beforeTelling.elapsed(breathTicks)) currentBaby.gotoAndStop("this_kitty_is_hurt");
+}
+
+/// Most steps have no hint hand. The thing that their bubble shows twinkles instead.
+void Step3_WumbleCat::afterTick() {
+    const Clip thing = hand.frame() == 1 ? thingAskedFor() : Clip{};
+    twinkle.setVisible(static_cast<bool>(thing));
+    if (thing) twinkle.moveTo(thing.bounds().centre());
 }
 
 void Step3_WumbleCat::actHintH() {
@@ -150,8 +153,7 @@ void Step3_WumbleCat::tibbyHolds(std::string_view label, std::string_view kitten
 
 void Step3_WumbleCat::laughThen(Beat next) {
     playEffects("laugh");
-    afterLaughter = next;
-    laughter.restart();
+    holdLaugh(laughTicks, next);
 }
 
 void Step3_WumbleCat::dressLegs(std::string_view left, std::string_view right) {

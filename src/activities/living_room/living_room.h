@@ -23,12 +23,14 @@ public:
 private:
     using Beat = void (Step3_WumbleCat::*)();
     struct Errand;
+    struct Touch;
 
     // Set-up, waits and hints (living_room.cpp).
     static Moods tibbysMoods();
     void begin() override;
     void decideFirstAction() override;
     void onTick() override;
+    void afterTick() override;
     void actHintH();
     void actHintM();
     HintBubble& bubbleOf(bool tibbys) { return tibbys ? hintH : hintM; }
@@ -42,12 +44,14 @@ private:
 
     // Taps, picks and drops (input.cpp).
     static std::span<const Errand> errands();
+    static std::span<const Touch> touches();
     void onTap() override;
     void onDrop() override;
     void onMiss() override;
     void onReturned() override;
     bool tapForStory();
     void pick(const Errand& wanted);
+    Clip thingAskedFor();
 
     // The toy panel (toy_panel.cpp).
     bool tapToyPanel();
@@ -165,6 +169,7 @@ private:
 
     const Clip toyOption = child("toyOption");
     const Clip hintArrow = child("hintArrow");
+    const Clip twinkle = child("twinkle");
 
     HintBubble hintH{*this, "hintH", 5, [this] { actHintH(); }};
     /// Mom's bubble, which also speaks for Katy.
@@ -175,8 +180,6 @@ private:
 
     /// Tibby gets her breath back before she tells Mom of the kitten.
     Countdown beforeTelling;
-    Countdown laughter;
-    Beat afterLaughter = nullptr;
 
     /// The step to which the thing picked last belongs.
     const Errand* errand = nullptr;

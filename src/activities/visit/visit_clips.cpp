@@ -9,23 +9,6 @@ using Visit = Step10_WumbleCat;
 
 namespace {
 
-/// Tibby babbles between two frames of a pose.
-Scripts::Class& talks(Scripts::Class& pose, int from, int until) {
-    return pose.at(from, cue::sound("talk")).at(until, cue::sound("stopTalk"));
-}
-
-/// For poses that other activities show too, where `cue::sound` would sound as well.
-auto soundHere(std::string_view key) {
-    return [key](Visit& visit) { visit.playEffects(key); };
-}
-
-/// Counts the pass. After the last one the pose's figure goes to another label.
-auto nextPoseAfter(int Visit::*counter, int passes, std::string_view label) {
-    return [=](Visit& visit, const Clip& self) {
-        if (countPass(visit.*counter, passes)) self.parent().gotoAndStop(label);
-    };
-}
-
 /// The kitten in Tibby's arms shakes through the first pass and is calm afterwards.
 constexpr auto calmKitten = [](Visit& visit, const Clip& self) {
     self["wumble"].gotoAndStop(visit.loopCntH == 0 ? "shaking" : "normal");
@@ -73,12 +56,12 @@ void Visit::registerMilkClips(Scripts& clips) {
         .at(20, cue::onPass(&Visit::loopCntH, 1, &Visit::katyComing));
 
     // Katy bounds in, looks round, wants the ball, jumps on the table and hisses.
-    clips["catjumpin_861"].at({5, 11}, soundHere("jump")).at(16, [](Visit& /*visit*/, const Clip& self) {
+    clips["catjumpin_861"].at({5, 11}, cue::sound<Visit>("jump")).at(16, [](Visit& /*visit*/, const Clip& self) {
         self.parent().gotoAndStop("look_around");
     });
-    clips["standafraid_1516"].at(9, nextPoseAfter(&Visit::loopCntK, 2, "think_ball"));
+    clips["standafraid_1516"].at(9, cue::nextPoseAfter<Visit>(&Visit::loopCntK, 2, "think_ball"));
     clips["standthink2_1799"].at(7, cue::afterPasses(&Visit::loopCntK, 2, &Visit::katyWannaGoOnTable));
-    clips["catjumpintbl_863"].at(5, soundHere("jump")).at(9, cue::stopAndCall(&Visit::katyJumpedOnTable));
+    clips["catjumpintbl_863"].at(5, cue::sound<Visit>("jump")).at(9, cue::stopAndCall(&Visit::katyJumpedOnTable));
     clips["standangry_866"].at(3, cue::onPass(&Visit::loopCntK, 1, &Visit::wumbleScared));
 
     // The kitten's fur rises, and Tibby says no.
@@ -92,15 +75,15 @@ void Visit::registerMilkClips(Scripts& clips) {
     // She calms the kitten and thinks of milk; she goes out and comes back with a tray.
     clips["BabystndstpnormalwumbleSSpatting22_1686"]
         .at(1, calmKitten)
-        .at(9, nextPoseAfter(&Visit::loopCntH, 3, "think_wumble"));
+        .at(9, cue::nextPoseAfter<Visit>(&Visit::loopCntH, 3, "think_wumble"));
     clips["Babystndstpthink_with_wumble_in_hand_1687"].at(9, cue::afterPasses(&Visit::loopCntH, 2, &Visit::thinkDone));
     clips["KWgoinside_1668"].at(7, cue::call(&Visit::startTimer));
     clips["tbzcome_1688"].at(2, cue::sound("appear")).at(6, cue::stopAndCall(&Visit::tibbyCameWithTray));
 
     // She calls Katy, who plays on until her ball knocks the bowl over.
-    clips["Babystndstp_look_katy_823"].at(9, nextPoseAfter(&Visit::loopCntH, 2, "katy_drink_milk"));
+    clips["Babystndstp_look_katy_823"].at(9, cue::nextPoseAfter<Visit>(&Visit::loopCntH, 2, "katy_drink_milk"));
     clips["Babysitting_katy_come_drink_milk_772"].at(5, cue::sound("katy_drink_milk")).at(25, cue::nextPose("think"));
-    talks(clips["Babystndstphelpme_1689"], 5, 23).at(26, cue::nextPose("lookAtKetty"));
+    cue::talks(clips["Babystndstphelpme_1689"], 5, 23).at(26, cue::nextPose("lookAtKetty"));
     clips["standballplay1_1801"].at(4, cue::sound("ball1")).at(21, [](Visit& visit) {
         if (visit.currentBaby.isAt("lookAtKetty")) visit.currentKaty.gotoAndStop("ball1");
     });
@@ -134,7 +117,7 @@ void Visit::registerMilkClips(Scripts& clips) {
             }
         });
     clips["Babystndstpdailcall_1690"].at({7, 9, 13}, cue::sound("keypress")).at(19, cue::nextPose("talk_phone"));
-    talks(clips["Babystndstpphontalk_1692"], 7, 45)
+    cue::talks(clips["Babystndstpphontalk_1692"], 7, 45)
         .at(2, cue::sound("phoneBubble"))
         .at(75, cue::stopAndCall(&Visit::phoneCallDone));
 }
@@ -170,7 +153,7 @@ void Visit::registerGuestClips(Scripts& clips) {
         .at(13, cue::call(&Visit::bothWannComeNearTable))
         .at(13, cue::sound("wumble_angry"))
         .at(13, cue::nextPose("Tense"));
-    talks(clips["Babystnd_lets_have_treat_1835"], 5, 32).at(35, cue::stopAndCall(&Visit::tibbySaidLetsHaveTreat));
+    cue::talks(clips["Babystnd_lets_have_treat_1835"], 5, 32).at(35, cue::stopAndCall(&Visit::tibbySaidLetsHaveTreat));
 }
 
 void Visit::registerTreatClips(Scripts& clips) {
@@ -187,7 +170,7 @@ void Visit::registerTreatClips(Scripts& clips) {
     });
 
     // Tibby introduces the kitten, who hisses at Jake's hand. Tibby hushes her, pats her and promises a treat.
-    talks(clips["Babystndstpwichclock_1697"], 5, 20).at(22, cue::stopAndCall(&Visit::tibbyIntroduceDone));
+    cue::talks(clips["Babystndstpwichclock_1697"], 5, 20).at(22, cue::stopAndCall(&Visit::tibbyIntroduceDone));
     clips["Mc_Zuzazatrywumble_1770"]
         .at(9, cue::sound("wumble_angry"))
         .at(9, [](Visit& visit) { visit.currentWumble.gotoAndStop("angry"); })
@@ -197,7 +180,7 @@ void Visit::registerTreatClips(Scripts& clips) {
     clips["Babypat_wumble_on_tablecopy_1706"]
         .at(9, [](Visit& visit) { visit.currentWumble.gotoAndStop("normal"); })
         .at(14, cue::call(&Visit::tibbyPatDone));
-    talks(clips["Babystndstptalk6_1716"], 9, 43).at(48, cue::stopAndCall(&Visit::tibbySaidSurpriseTreat));
+    cue::talks(clips["Babystndstptalk6_1716"], 9, 43).at(48, cue::stopAndCall(&Visit::tibbySaidSurpriseTreat));
 
     // Katy tucks in.
     clips["cateat_1874"].at(7, [](Visit& visit) {
@@ -240,16 +223,16 @@ void Visit::registerQuarrelClips(Scripts& clips) {
             })
         .at(27, cue::stopAndCall(&Visit::wumbleScaredRoxy));
     clips["Roxy_scare_1752"].at(7, cue::stopAndCall(&Visit::roxyScared));
-    clips["catlaugh1copy_1873"].at(7, nextPoseAfter(&Visit::loopCntK, 2, "scareRoxy"));
+    clips["catlaugh1copy_1873"].at(7, cue::nextPoseAfter<Visit>(&Visit::loopCntK, 2, "scareRoxy"));
     clips["Catscaringroxy_1887"].at(15, cue::call(&Visit::clickOnRoxy));
     clips["Roxy_meowfight_1821"].at(7, cue::onPass(&Visit::loopCntR, 3, &Visit::bothWannaGo));
 
     // The children are shocked, and Tibby tells the cats that they are all friends.
     clips["Babystndstpshock_821"]
         .at(2, cue::soundOnFirstPass<Visit>(&Visit::loopCntH, "shock"))
-        .at(7, nextPoseAfter(&Visit::loopCntH, 2, "u_all_r_frnds"));
+        .at(7, cue::nextPoseAfter<Visit>(&Visit::loopCntH, 2, "u_all_r_frnds"));
     clips["Mc_Zuzazastndshock_1774"].at(9, cue::nextPose("normal"));
-    talks(clips["BabystndGuyss_1701"], 6, 24).at(27, cue::stopAndCall(&Visit::jakeAskForRoxy));
+    cue::talks(clips["BabystndGuyss_1701"], 6, 24).at(27, cue::stopAndCall(&Visit::jakeAskForRoxy));
 }
 
 void Visit::registerPeaceClips(Scripts& clips) {
@@ -261,10 +244,10 @@ void Visit::registerPeaceClips(Scripts& clips) {
     // Tibby cuddles and praises the kitten, then Katy.
     clips["BabystndstpnormalwumbleSSpatting22copy_1713"]
         .at(1, calmKitten)
-        .at(8, nextPoseAfter(&Visit::loopCntH, 2, "cutePets"));
-    talks(clips["Babystndstpcutepets_1714"], 6, 29).at(31, cue::stopAndCall(&Visit::keepDownWumble));
-    clips["Babypamperkaty1_1708"].at(8, nextPoseAfter(&Visit::loopCntH, 2, "cutePets2"));
-    talks(clips["Babystndstpcutepetskaty_1715"], 6, 26).at(29, cue::stopAndCall(&Visit::keepDownKaty));
+        .at(8, cue::nextPoseAfter<Visit>(&Visit::loopCntH, 2, "cutePets"));
+    cue::talks(clips["Babystndstpcutepets_1714"], 6, 29).at(31, cue::stopAndCall(&Visit::keepDownWumble));
+    clips["Babypamperkaty1_1708"].at(8, cue::nextPoseAfter<Visit>(&Visit::loopCntH, 2, "cutePets2"));
+    cue::talks(clips["Babystndstpcutepetskaty_1715"], 6, 26).at(29, cue::stopAndCall(&Visit::keepDownKaty));
 
     // Katy cuddles the kitten, who then wonders where Roxy is.
     clips["catwumblu_1885"].at(21, cue::stopAndCall(&Visit::katyCuddleWumble));
@@ -283,7 +266,7 @@ void Visit::registerPeaceClips(Scripts& clips) {
 void Visit::registerPhotoClips(Scripts& clips) {
     // The camera zooms in, Tibby says cheese, and the camera shakes twice.
     clips["Camnew_1927"].at(2, cue::sound("zoomInSound")).at(4, cue::call(&Visit::tibbySaysCheese));
-    talks(clips["BabysaysCheese_1702"], 5, 18).at(20, cue::stopAndCall(&Visit::tibbyAskForCamera));
+    cue::talks(clips["BabysaysCheese_1702"], 5, 18).at(20, cue::stopAndCall(&Visit::tibbyAskForCamera));
     clips["cam1_1928"].at(4, cue::sound("camShake")).at(6, [](Visit& visit, const Clip& self) {
         if (countPass(visit.loopCnt, 2)) {
             self.gotoAndStop(1);

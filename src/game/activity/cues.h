@@ -20,9 +20,10 @@ inline bool countPass(int& counter, int passes) {
 
 namespace cue {
 
-/// Plays a sound key of the activity.
-inline auto sound(std::string_view key) {
-    return [key](Activity& activity) { activity.playEffects(key); };
+/// Plays a sound key of the activity. For a pose that several activities show, name the `Story` in which it does.
+template <class Story = Activity>
+auto sound(std::string_view key) {
+    return [key](Story& story) { story.playEffects(key); };
 }
 
 /// Plays a sound key on the first pass of a counted loop only.
@@ -34,11 +35,25 @@ auto soundOnFirstPass(int Story::*counter, std::string_view key) {
 }
 
 /// Stops the pose and sends the figure that shows it to another label.
-inline auto nextPose(std::string_view label) {
-    return [label](Activity& /*activity*/, const Clip& self) {
+template <class Story = Activity>
+auto nextPose(std::string_view label) {
+    return [label](Story& /*story*/, const Clip& self) {
         self.stop();
         self.parent().gotoAndStop(label);
     };
+}
+
+/// Counts the pass. On the last one it clears the counter and sends the figure to another label.
+template <class Story>
+auto nextPoseAfter(int Activity::*counter, int passes, std::string_view label) {
+    return [counter, passes, label](Story& story, const Clip& self) {
+        if (countPass(story.*counter, passes)) self.parent().gotoAndStop(label);
+    };
+}
+
+/// Tibby babbles between two frames of a pose.
+inline Scripts::Class& talks(Scripts::Class& pose, int from, int until) {
+    return pose.at(from, sound("talk")).at(until, sound("stopTalk"));
 }
 
 /// Calls a beat of the story; the clip plays on.

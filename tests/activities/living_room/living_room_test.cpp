@@ -198,6 +198,24 @@ TEST(LivingRoomSteps, TheHandPointsIntoEachDropArea) {
     }
 }
 
+TEST(LivingRoomSteps, EachStageCanBePlayedByTheHandAndTheTwinkleAlone) {
+    for (const int stage : {3, 5, 10}) {
+        Driver game({.stage = stage});
+        Player child(game);
+        for (int taps = 0; game.status().stage == stage; ++taps) {
+            ASSERT_LT(taps, 40) << game.status().next;
+            const auto handPoints = [&] { return game.clip("hand").frame() != 1; };
+            child.waitUntil("a hint", [&] { return handPoints() || game.isShown("twinkle"); });
+            if (game.status().screen == "toysPannel") {
+                child.tap("toyOption.toyOpt1.toy05");
+            } else {
+                child.tap(handPoints() ? child.fingertip() : game.clip("twinkle").toView({}));
+            }
+            child.wait(3);
+        }
+    }
+}
+
 TEST(LivingRoomSteps, CannotBeBroken) {
     for (const int stage : {3, 5, 10}) expectUnbreakable(stage);
 }
