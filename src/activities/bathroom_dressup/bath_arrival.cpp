@@ -153,8 +153,7 @@ void Bath::plateCame() {
 
 void Bath::openBiscuitPanel() {
     disarm("plate.hitPlate");
-    game.setGameState("cakePannel");
-    game.prevGameState = "cakePannel";
+    game.enterPanel("cakePannel");
     bZoom.gotoAndPlay(2);
     hideHint();
 }

@@ -18,8 +18,7 @@ void Step4_WumbleCat::openBandAidPanel() {
 
 void Step4_WumbleCat::openTreatPanel() {
     hideHint();
-    game.setGameState("biscuitPannel");
-    game.prevGameState = "biscuitPannel";
+    game.enterPanel("biscuitPannel");
     biscuitOption.gotoAndPlay(2);
 }
 

@@ -192,8 +192,7 @@ void Step6_WumbleCat::openGoodies() {
     busy = true;
     hideHint();
     disarm("balloon");
-    game.setGameState("balloonPannel");
-    game.prevGameState = "balloonPannel";
+    game.enterPanel("balloonPannel");
     balloonOpt.gotoAndPlay(2);
 }
 

@@ -45,7 +45,7 @@ void Step7_WumbleCat::showXRay() {
     pose("redlight", 1);
     dragObj.setX(-500);
     stopSound(SOUND_SCAN);
-    game.setGameState("bonePannel");
+    game.enterPanel("bonePannel");
     boneTray.gotoAndStop(1);
     xRayZoom.gotoAndPlay(2);
 }
@@ -123,7 +123,7 @@ void Step7_WumbleCat::layBandage() {
     if (pawZoom.isAt("pawStop1")) {
         busy = true;
         nextAction = "h_Dbandage1";
-        game.setGameState("bPannel");
+        game.enterPanel("bPannel");
         pawZoom["zoom1.bandage1"].show();  // It may have been taken before an early close.
         pawZoom.gotoAndPlay(2);
     } else {

@@ -53,7 +53,7 @@ void Step7_WumbleCat::tapPlate() {
     if (treatOption.isAt("treatStop1")) {
         busy = true;
         hideHint();
-        game.setGameState("treatPannel");
+        game.enterPanel("treatPannel");
         treatOption.gotoAndPlay("treatPlay1");
     } else if (treatOption.isAt("treatStop3")) {
         stopSparkle();

@@ -68,8 +68,7 @@ void Visit::openPanel(const Choice& choice) {
     busy = true;
     tibby.rest();
     poseChildren("normal", "normal");
-    game.setGameState(choice.screenState);
-    game.prevGameState = choice.screenState;
+    game.enterPanel(choice.screenState);
     foodPannel["pannel"].gotoAndStop(choice.page);
     foodPannel.gotoAndPlay(2);
 }

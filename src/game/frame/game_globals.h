@@ -18,6 +18,11 @@ struct GameGlobals {
     /// The one way to change the screen state. Clips play on under the pause screen and may close a panel or end a
     /// stage there: while `Paused` this changes the state to return to, and "pause" stays.
     void setGameState(std::string_view wanted) { (Paused ? prevGameState : state) = wanted; }
+    /// A panel opens: the back key is the activity's until the state is "game" again.
+    void enterPanel(std::string_view panelState) {
+        setGameState(panelState);
+        prevGameState = panelState;
+    }
 
     /// For the frame alone: enters "pause" and remembers the state to return to.
     void enterPause() {
