@@ -8,10 +8,6 @@ namespace {
 
 using Bath = Step8_WumbleCat;
 
-Scripts::Class& speech(Scripts::Class& clip, int from, int to) {
-    return clip.at(from, cue::sound("talk")).at(to, cue::sound("stopTalk"));
-}
-
 /// Sends a figure or prop of the scene to a label; the clip plays on.
 auto poses(std::string_view name, std::string_view label) {
     return [name, label](Activity& activity) { activity.pose(name, label); };
@@ -36,9 +32,10 @@ void Bath::registerTibby(Scripts& clips) {
     // She comes in, looks round, and speaks of the bandage and of the healed leg.
     clips["tbzbathin_1551"].at(5, cue::sound("stopAppear")).at(5, cue::stopAndCall(&Bath::tibbyCameToBathroom));
     clips["Babystndstpnormalwumble1copy_1379"].at(15, cue::nextPose("lets_remove_bandage"));
-    speech(clips["Babystndstp_lets_remove_ur_bandage_1539"], 5, 22)
+    cue::talks(clips["Babystndstp_lets_remove_ur_bandage_1539"], 5, 22)
         .at(24, cue::stopAndCall(&Bath::tibbySaidLetsRemoveBandage));
-    speech(clips["Babystndstp_ur_wound_is_healed_1540"], 4, 21).at(24, cue::stopAndCall(&Bath::dropBandageInDustbin));
+    cue::talks(clips["Babystndstp_ur_wound_is_healed_1540"], 4, 21)
+        .at(24, cue::stopAndCall(&Bath::dropBandageInDustbin));
 
     // She laughs at the splashes and at the bubbles, and starts at the kitten's shake.
     clips["Babystndstpwatrflash_1552"].at(5, cue::sound("laugh"));
@@ -47,19 +44,20 @@ void Bath::registerTibby(Scripts& clips) {
 
     // One clip offers the treat and names the kitten; its caption tells which.
     const auto caption = [](const Clip& self) { self["text1"].gotoAndStop(self.parent().label()); };
-    speech(clips["Babystndstpi_will_call_you_wumble_1545"], 5, 21).at(2, caption).at(23, [](Bath& bath) {
+    cue::talks(clips["Babystndstpi_will_call_you_wumble_1545"], 5, 21).at(2, caption).at(23, [](Bath& bath) {
         if (bath.currentBaby.isAt("i_wl_cal_u_wumble")) {
             bath.currentBaby.gotoAndStop("i_wl_cal_u_wumble1");
         } else {
             bath.plateCame();
         }
     });
-    speech(clips["Babystndstpi_will_call_you_wumblecopy_1546"], 6, 33)
+    cue::talks(clips["Babystndstpi_will_call_you_wumblecopy_1546"], 6, 33)
         .at(2, caption)
         .at(35, cue::stopAndCall(&Bath::bodyShakeDone2));
 
     // She warns of the stuck brush, and thinks of the toy.
-    speech(clips["Babystndstp_be_careful_dnt_hurt_1548"], 4, 21).at(23, cue::stopAndCall(&Bath::tibbySaidDntHurtHer));
+    cue::talks(clips["Babystndstp_be_careful_dnt_hurt_1548"], 4, 21)
+        .at(23, cue::stopAndCall(&Bath::tibbySaidDntHurtHer));
     clips["Babystndstpthinkcopy_1554"].at(11, cue::stopAndCall(&Bath::tibbyAskForToy));
 }
 

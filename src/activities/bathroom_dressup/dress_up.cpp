@@ -35,18 +35,9 @@ DressUp::Step9_WumbleCat(Stage& stage, GameGlobals& game)
 
 void DressUp::registerClips(Scripts& clips) {
     // Tibby asks for a wig, asks to try another, and comforts the kitten.
-    clips["Babyspeakgivewig_1648"]
-        .at(4, cue::sound("talk"))
-        .at(29, cue::sound("stopTalk"))
-        .at(31, cue::stopAndCall(&DressUp::tibbyAskedForWig));
-    clips["Babyspeaktryanother_1649"]
-        .at(5, cue::sound("talk"))
-        .at(28, cue::sound("stopTalk"))
-        .at(30, cue::stopAndCall(&DressUp::appearArrow));
-    clips["Babystnddontsad_bowscreem_1650"]
-        .at(4, cue::sound("talk"))
-        .at(23, cue::sound("stopTalk"))
-        .at(25, cue::stopAndCall(&DressUp::giveBowToKaty));
+    cue::talks(clips["Babyspeakgivewig_1648"], 4, 29).at(31, cue::stopAndCall(&DressUp::tibbyAskedForWig));
+    cue::talks(clips["Babyspeaktryanother_1649"], 5, 28).at(30, cue::stopAndCall(&DressUp::appearArrow));
+    cue::talks(clips["Babystnddontsad_bowscreem_1650"], 4, 23).at(25, cue::stopAndCall(&DressUp::giveBowToKaty));
 
     // Katy leaps over the kitten, who watches her, and then stands there fuming.
     clips["stand_jump_burst_bubbleWIG_1532"].at(13, cue::nextPose("angry100"));
