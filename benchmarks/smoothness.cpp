@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/display/stage.h"
+#include "platform/sdl/mixer.h"
 #include "platform/sdl/window.h"
 #include "support/stories/whole_game.h"
 
@@ -49,6 +50,7 @@ public:
         stage.advanceOneTick();
         stage.draw(list);
         const double own = millisecondsSince(start);
+        decodeNewSounds();
         SDL_PumpEvents();
         const bool drew = window.show(list);
 
@@ -74,8 +76,16 @@ public:
     }
 
 private:
+    /// The story runs on simulated sound, but the real mixer's time and memory count.
+    void decodeNewSounds() {
+        for (const std::string& asset : std::exchange(game.audio().started, {})) {
+            mixer.stop(mixer.play(asset, Audio::forever, 1));
+        }
+    }
+
     Driver& game;
     sdl::Window& window;
+    sdl::Mixer mixer{game.platform().content};
     DrawList list;
     Status before;
     Clock::time_point lastPicture = Clock::now();
@@ -84,6 +94,8 @@ private:
 
 void measure() {
     const Clock::time_point start = Clock::now();
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // Waiting for the display is no work.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     Driver game;
     sdl::Window window("WumbleCat", false, game.platform().content);
     SDL_SetWindowSize(window.handle(), 1600, 960);

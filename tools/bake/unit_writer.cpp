@@ -85,7 +85,9 @@ void UnitWriter::write(const std::filesystem::path& file) {
         unit::pack({{"frameRate", frameRate}, {"classes", classes}, {"templates", templates}, {"sounds", sounds}});
     std::string bytes = zipped(files, std::string(unit::sealSize, ' '));
     bytes.resize(bytes.size() - unit::sealSize);
-    bytes += unit::sealFor(bytes);
+    unit::Seal seal;
+    seal.add(bytes);
+    bytes += seal.text();
     replaceFile(file, bytes);
 }
 

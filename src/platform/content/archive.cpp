@@ -2,9 +2,9 @@
 
 #include <fcntl.h>
 #include <physfs.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/content/unit_format.h"
@@ -12,43 +12,47 @@
 namespace wumble {
 namespace {
 
-/// Empty when the file cannot be read.
-std::string_view mapped(const std::filesystem::path& file) {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return {};
-    const off_t size = lseek(descriptor, 0, SEEK_END);
-    const void* start = size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0) : MAP_FAILED;
-    close(descriptor);
-    return start == MAP_FAILED ? std::string_view() : std::string_view(static_cast<const char*>(start), size);
-}
-
-/// A stream over memory for PhysicsFS, whose own (PHYSFS_mountMemory) is never freed in version 3.0.
-struct MemoryStream : PHYSFS_Io {
-    explicit MemoryStream(std::string_view bytes) : PHYSFS_Io{}, bytes(bytes) {
+/// A stream over an open file for PhysicsFS, which by itself would open the file anew, by its name, for each read.
+struct FileStream : PHYSFS_Io {
+    FileStream(int descriptor, off_t size) : PHYSFS_Io{}, descriptor(descriptor), size(size) {
         read = [](PHYSFS_Io* io, void* buffer, PHYSFS_uint64 wanted) -> PHYSFS_sint64 {
-            const std::size_t count = of(io).bytes.copy(static_cast<char*>(buffer), wanted, of(io).position);
-            of(io).position += count;
+            const ssize_t count = pread(of(io).descriptor, buffer, wanted, of(io).position);
+            if (count > 0) of(io).position += count;
             return count;
         };
         seek = [](PHYSFS_Io* io, PHYSFS_uint64 offset) -> int {
-            of(io).position = std::min<PHYSFS_uint64>(offset, of(io).bytes.size());
-            return of(io).position == offset;
+            of(io).position = static_cast<off_t>(offset);
+            return of(io).position <= of(io).size;
         };
         tell = [](PHYSFS_Io* io) -> PHYSFS_sint64 { return of(io).position; };
-        length = [](PHYSFS_Io* io) -> PHYSFS_sint64 { return of(io).bytes.size(); };
-        duplicate = [](PHYSFS_Io* io) -> PHYSFS_Io* { return new MemoryStream(of(io).bytes); };
+        length = [](PHYSFS_Io* io) -> PHYSFS_sint64 { return of(io).size; };
+        duplicate = [](PHYSFS_Io* io) -> PHYSFS_Io* { return new FileStream(of(io).descriptor, of(io).size); };
         destroy = [](PHYSFS_Io* io) { delete &of(io); };
     }
 
-    static MemoryStream& of(PHYSFS_Io* io) { return static_cast<MemoryStream&>(*io); }
+    static FileStream& of(PHYSFS_Io* io) { return static_cast<FileStream&>(*io); }
 
-    std::string_view bytes;
-    std::size_t position = 0;
+    int descriptor;
+    off_t size;
+    off_t position = 0;
 };
 
-bool isSealed(std::string_view bytes) {
-    return bytes.size() > unit::sealSize &&
-           bytes.ends_with(unit::sealFor(bytes.substr(0, bytes.size() - unit::sealSize)));
+bool isSealed(int descriptor, off_t size) {
+    constexpr off_t blockSize = 1 << 16;
+    const off_t sealed = size - static_cast<off_t>(unit::sealSize);
+    if (sealed <= 0) return false;
+
+    std::string block;
+    const auto readBlock = [&](off_t from, off_t count) {
+        block.resize(count);
+        return pread(descriptor, block.data(), block.size(), from) == count;
+    };
+    unit::Seal seal;
+    for (off_t from = 0; from < sealed; from += blockSize) {
+        if (!readBlock(from, std::min(blockSize, sealed - from))) return false;
+        seal.add(block);
+    }
+    return readBlock(sealed, unit::sealSize) && block == seal.text();
 }
 
 }  // namespace
@@ -59,10 +63,13 @@ std::unique_ptr<Archive> Archive::open(const std::filesystem::path& file) {
     static std::atomic<int> mounts = 0;
 
     std::unique_ptr<Archive> archive(new Archive);
-    const std::string_view bytes = archive->bytes = mapped(file);
-    if (!started || !isSealed(bytes)) return nullptr;
+    const int descriptor = archive->descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (!started || descriptor < 0) return nullptr;
+    const off_t size = lseek(descriptor, 0, SEEK_END);
+    if (!isSealed(descriptor, size)) return nullptr;
+
     const std::string name = "unit" + std::to_string(++mounts) + ".zip";
-    auto* stream = new MemoryStream(bytes);  // Once it is mounted, PhysicsFS owns it.
+    auto* stream = new FileStream(descriptor, size);  // Once it is mounted, PhysicsFS owns it.
     if (!PHYSFS_mountIo(stream, name.c_str(), name.c_str(), 1)) {
         delete stream;
         return nullptr;
@@ -73,7 +80,7 @@ std::unique_ptr<Archive> Archive::open(const std::filesystem::path& file) {
 
 Archive::~Archive() {
     if (!mountPoint.empty()) PHYSFS_unmount(mountPoint.c_str());
-    if (!bytes.empty()) munmap(const_cast<char*>(bytes.data()), bytes.size());
+    if (descriptor >= 0) close(descriptor);
 }
 
 std::vector<std::uint8_t> Archive::read(std::string_view file) const {

@@ -9,7 +9,7 @@
 
 namespace wumble {
 
-/// A unit file, checked as a whole and mapped into memory. Replacing or deleting the file later does not disturb it.
+/// A unit file, checked as a whole and kept open. Replacing or deleting the file later does not disturb it.
 class Archive {
 public:
     /// Null when the file is missing, cut off or damaged.
@@ -24,7 +24,7 @@ public:
 private:
     Archive() = default;
 
-    std::string_view bytes;
+    int descriptor = -1;
     std::string mountPoint;
 };
 

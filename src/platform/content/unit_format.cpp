@@ -108,8 +108,16 @@ std::string soundFile(std::string_view asset) {
     return "sounds/" + std::string(asset) + ".ogg";
 }
 
-std::string sealFor(std::string_view bytes) {
-    const std::string digits = std::to_string(XXH3_64bits_withSeed(bytes.data(), bytes.size(), formatVersion));
+Seal::Seal() : state(XXH3_createState(), XXH3_freeState) {
+    XXH3_64bits_reset_withSeed(static_cast<XXH3_state_t*>(state.get()), formatVersion);
+}
+
+void Seal::add(std::string_view bytes) {
+    XXH3_64bits_update(static_cast<XXH3_state_t*>(state.get()), bytes.data(), bytes.size());
+}
+
+std::string Seal::text() const {
+    const std::string digits = std::to_string(XXH3_64bits_digest(static_cast<XXH3_state_t*>(state.get())));
     return std::string(sealSize - digits.size(), '0') + digits;
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,17 @@ std::string pictureFile(std::string_view name);
 std::string soundFile(std::string_view asset);
 
 inline constexpr std::size_t sealSize = 20;
-/// The checksum that follows these bytes. It also tells the versions of the format apart.
-std::string sealFor(std::string_view bytes);
+
+/// The checksum that follows a file's other bytes. It also tells the versions of the format apart.
+class Seal {
+public:
+    Seal();
+    void add(std::string_view bytes);
+    std::string text() const;
+
+private:
+    std::shared_ptr<void> state;
+};
 
 std::string pack(const nlohmann::json& record);
 

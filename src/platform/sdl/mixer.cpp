@@ -11,6 +11,8 @@ constexpr int sampleRate = 44100;
 constexpr int bufferFrames = 1024;
 /// Longer than any effect that loops, shorter than any music.
 constexpr double shortestStreamSeconds = 25;
+/// About what one stage plays; all effects together would take ten times as much.
+constexpr std::size_t mostDecodedBytes = std::size_t{5} << 20;
 
 int deviceVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME));
@@ -69,11 +71,24 @@ Audio::Channel Mixer::playDecoded(std::string_view asset, int times, float volum
 Mix_Chunk* Mixer::decoded(std::string_view asset) {
     auto effect = effects.find(asset);
     if (effect == effects.end()) {
+        forgetSilentEffects();
         const Content::Bytes file = content.readSound(asset);
         effect = effects.emplace(asset, Mix_LoadWAV_RW(readerOf(file), SDL_TRUE)).first;
         if (!effect->second) reportUnplayable(asset);
     }
     return effect->second.get();
+}
+
+void Mixer::forgetSilentEffects() {
+    std::size_t bytes = 0;
+    for (const auto& [asset, sound] : effects) bytes += sound ? sound->alen : 0;
+    if (bytes < mostDecodedBytes) return;
+    std::erase_if(effects, [&](const auto& effect) {
+        for (int voice = 0; voice < std::ssize(voices); ++voice) {
+            if (Mix_Playing(voice) != 0 && Mix_GetChunk(voice) == effect.second.get()) return false;
+        }
+        return true;
+    });
 }
 
 void Mixer::stop(Channel channel) {

@@ -13,8 +13,8 @@
 
 namespace wumble::sdl {
 
-/// The sound device; without one, nothing plays. An effect is decoded when it is first played, and kept. A music is
-/// decoded while it plays, so that starting it takes no time.
+/// The sound device; without one, nothing plays. An effect is decoded when it is first played, and kept a while. A
+/// music is decoded while it plays, so that starting it takes no time.
 class Mixer : public Audio {
 public:
     explicit Mixer(const Content& content);
@@ -38,6 +38,7 @@ private:
     Channel playStreamed(std::string_view asset, float volume);
     Channel playDecoded(std::string_view asset, int times, float volume);
     Mix_Chunk* decoded(std::string_view asset);
+    void forgetSilentEffects();
     bool isStream(Channel channel) const { return stream && stream->channel == channel; }
     std::optional<int> voiceOf(Channel channel) const;
 

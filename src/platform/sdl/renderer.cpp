@@ -83,13 +83,15 @@ SDL_Renderer* openDevice(SDL_Window& window, bool waitForDisplay) {
 
 }  // namespace
 
-/// A borrowed texture of the target's size, cleared within `area` and bound for drawing.
+/// A borrowed texture that stands for the pixels of `area`, cleared and bound for drawing.
 class Renderer::Layer {
 public:
-    Layer(Renderer& renderer, const Rect& area) : renderer(renderer), texture(borrow()), target{texture.get(), area} {
-        // Smooth sampling reads a little beyond the area.
-        const Rect cleared = grown(covered(area), {2, 2});
-        renderer.bind({texture.get(), cleared});
+    // Smooth sampling reads a little beyond the area.
+    Layer(Renderer& renderer, const Rect& area) : renderer(renderer), extent(grown(covered(area), {2, 2})) {
+        const Rect cleared = extent;
+        borrow();
+        target = {texture.get(), area, {extent.x, extent.y}};
+        renderer.bind({target.texture, cleared, target.origin});
         renderer.fill(cleared, {}, SDL_BLENDMODE_NONE);
         renderer.bind(target);
     }
@@ -97,26 +99,44 @@ public:
     Layer& operator=(const Layer&) = delete;
     ~Layer() { renderer.spareLayers.push_back(std::move(texture)); }
 
-private:
-    Texture borrow() {
-        if (renderer.spareLayers.empty()) {
-            Texture fresh(
-                require(SDL_CreateTexture(renderer.device(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                          renderer.targetSize.x, renderer.targetSize.y),
-                        "no memory for a layer"));
-            SDL_SetTextureScaleMode(fresh.get(), SDL_ScaleModeLinear);
-            return fresh;
-        }
-        Texture spare = std::move(renderer.spareLayers.back());
-        renderer.spareLayers.pop_back();
-        return spare;
+    /// Where `part` lies on the texture, in shares of its sides.
+    Rect shareOf(const Rect& part) const {
+        return Matrix::placed({}, {1 / extent.width, 1 / extent.height}).apply(moved(part, -extent.x, -extent.y));
     }
 
-    Renderer& renderer;
-    Texture texture;
+    Target target;
 
-public:
-    const Target target;
+private:
+    /// Sizes go in steps, so that an object which moves or breathes finds its layer again in the next frame.
+    void borrow() {
+        constexpr float step = 128;
+        extent.width = std::ceil(extent.width / step) * step;
+        extent.height = std::ceil(extent.height / step) * step;
+        const SDL_Point wanted{static_cast<int>(extent.width), static_cast<int>(extent.height)};
+
+        auto& spares = renderer.spareLayers;
+        const auto spare = std::ranges::find_if(spares, [&](const Texture& each) {
+            SDL_Point size{};
+            SDL_QueryTexture(each.get(), nullptr, nullptr, &size.x, &size.y);
+            return size.x == wanted.x && size.y == wanted.y;
+        });
+        if (spare != spares.end()) {
+            texture = std::move(*spare);
+            spares.erase(spare);
+            return;
+        }
+        if (spares.size() >= mostSpareLayers) spares.erase(spares.begin());
+        texture.reset(require(SDL_CreateTexture(renderer.device(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                wanted.x, wanted.y),
+                              "no memory for a layer"));
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    }
+
+    static constexpr std::size_t mostSpareLayers = 10;
+
+    Renderer& renderer;
+    Rect extent;
+    Texture texture;
 };
 
 Renderer::Renderer(SDL_Window& window, const Content& content, bool waitForDisplay)
@@ -125,11 +145,6 @@ Renderer::Renderer(SDL_Window& window, const Content& content, bool waitForDispl
 }
 
 void Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels) {
-    SDL_Point size{};
-    SDL_GetRendererOutputSize(device(), &size.x, &size.y);
-    if (size.x != targetSize.x || size.y != targetSize.y) spareLayers.clear();
-    targetSize = size;
-
     const Point scale{pixels.width / view.width, pixels.height / view.height};
     toPixels = Matrix::placed({pixels.x - view.x * scale.x, pixels.y - view.y * scale.y}, scale);
     drawAll(list, {SDL_GetRenderTarget(device()), pixels});
@@ -199,9 +214,7 @@ void Renderer::drawGlowing(const draw::BeginGlow& begin, Commands inside, const 
     const float spacing = glow.blur / 2 * blurSpacing;
     const Point step{spacing * toPixels.a * shrink.x, spacing * toPixels.d * shrink.y};
     const Rect small = toSmall.apply(box);
-    const Rect layerArea{0, 0, static_cast<float>(targetSize.x), static_cast<float>(targetSize.y)};
-    const Rect halo =
-        covered(grown(small, {step.x * blurTapsEachWay, step.y * blurTapsEachWay})).intersection(layerArea);
+    const Rect halo = covered(grown(small, {step.x * blurTapsEachWay, step.y * blurTapsEachWay}));
 
     const auto blur = [&](const Layer& from, const Rect& part, const Rect& to, Point along, float gain) {
         float tap = -blurTapsEachWay;
@@ -225,7 +238,7 @@ void Renderer::drawMasked(const draw::BeginMask& begin, Commands shape, Commands
     const Rect box = covered(toPixels.apply(begin.box)).intersection(target.clip);
     if (box.empty()) return;
     if (isUprightBox(shape)) {
-        drawAll(inside, {target.texture, box});
+        drawAll(inside, {target.texture, box, target.origin});
         bind(target);
         return;
     }
@@ -240,7 +253,8 @@ void Renderer::drawMasked(const draw::BeginMask& begin, Commands shape, Commands
 }
 
 void Renderer::bind(const Target& target) {
-    const Rect box = covered(target.clip);
+    origin = target.origin;
+    const Rect box = covered(moved(target.clip, -origin.x, -origin.y));
     const SDL_Rect clip{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
                         static_cast<int>(box.height)};
     SDL_SetRenderTarget(device(), target.texture);
@@ -248,9 +262,7 @@ void Renderer::bind(const Target& target) {
 }
 
 void Renderer::copy(const Layer& from, const Rect& part, const Rect& to, float alpha, SDL_BlendMode blend) {
-    const Point texel{1 / static_cast<float>(targetSize.x), 1 / static_cast<float>(targetSize.y)};
-    const Rect share = Matrix::placed({}, texel).apply(part);
-    quad(from.target.texture, share, to, {}, premultiplied(white, alpha), blend);
+    quad(from.target.texture, from.shareOf(part), to, {}, premultiplied(white, alpha), blend);
 }
 
 void Renderer::fill(const Rect& box, SDL_Color colour, SDL_BlendMode blend) {
@@ -264,7 +276,7 @@ void Renderer::quad(SDL_Texture* texture, const Rect& part, const Rect& box, con
         // SDL refuses coordinates that rounding has pushed past the texture's edge.
         const SDL_FPoint source{std::clamp(part.x + part.width * across, 0.0F, 1.0F),
                                 std::clamp(part.y + part.height * down, 0.0F, 1.0F)};
-        return SDL_Vertex{{at.x, at.y}, colour, source};
+        return SDL_Vertex{{at.x - origin.x, at.y - origin.y}, colour, source};
     };
     const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
     constexpr std::array triangles{0, 1, 2, 0, 2, 3};

@@ -30,6 +30,7 @@ private:
     struct Target {
         SDL_Texture* texture = nullptr;
         Rect clip;
+        Point origin;  ///< The pixel for which the texture's top left corner stands.
     };
     class Layer;
 
@@ -50,7 +51,7 @@ private:
     DeviceHandle deviceHandle;
     TextureCache cache;
     Matrix toPixels;
-    SDL_Point targetSize{};
+    Point origin;  ///< Of the bound target.
     std::vector<Texture> spareLayers;
 };
 
