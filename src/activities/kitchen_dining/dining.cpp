@@ -7,10 +7,6 @@
 namespace wumble {
 namespace {
 
-constexpr int patience = 35;
-constexpr int laughTicks = 20;
-constexpr Point middleOfView{400, 240};
-
 constexpr SoundKey soundKeys[] = {
     plays("eat", SOUND_EAT),
     plays("petEat", SOUND_PET_EAT),
@@ -38,8 +34,7 @@ Moods jakeMoods() {
 }  // namespace
 
 Step12_WumbleCat::Step12_WumbleCat(Stage& stage, GameGlobals& game)
-    : Activity(stage, game,
-               {.scene = "Step12_WumbleCat", .firstActionDelay = 5, .soundKeys = soundKeys, .hoverSound = false}),
+    : Mealtime(stage, game, "Step12_WumbleCat", soundKeys),
       tibby(*this, currentBaby, patience, tibbyMealtimeMoods()),
       jake(*this, currentJake, patience, jakeMoods()) {
     currentBaby = child("tibby1");
@@ -104,6 +99,16 @@ void Step12_WumbleCat::onTap() {
     }
 }
 
+Clip Step12_WumbleCat::wanted() const {
+    if (bubbleH.asks("fr_openBowl") || (bubbleH.asks("fr_corn") && scoopCntr == 0)) return bowl1;
+    if (serving()) return child("fishPlate");
+    if (bubbleH.asks("fr_clickMe")) return currentBaby;
+    if (bubbleH.asks("fr_cookies")) return isCarrying() ? currentBaby : child("cookies");
+    if (bubbleJ.asks("fr_donuts")) return isCarrying() ? currentJake : child("donuts");
+    if (bubbleJ.asks("fr_cookies")) return isCarrying() ? currentJake : child("cookies");
+    return {};
+}
+
 void Step12_WumbleCat::actHintH() {
     tibby.expect();
     if (nextActionH == "fr_corn") arm("bowl1");
@@ -161,13 +166,10 @@ void Step12_WumbleCat::putDown() {
     hideHint();
 }
 
-/// No finger need be on the screen just now, so the scoop waits in the middle for the next touch.
 void Step12_WumbleCat::offerScoop(std::string_view look, Pointing pointing) {
     pose("Dscoop", look);
-    carry(child("Dscoop"));
-    dragObject.moveTo(middleOfView);
+    handOver("Dscoop", pointing);
     tibby.expect();
-    showHint(pointing);
 }
 
 const Step12_WumbleCat::Serving* Step12_WumbleCat::serving() const {

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "activities/kitchen_dining/mealtime.h"
-#include "game/activity/activity.h"
 
 namespace wumble {
 
 /// The dinner (stage 16). Tibby serves corn to Jake and herself and fish to the three cats; Jake gets the hiccups,
 /// there are donuts and cookies, and Roxy snatches Katy's fish. Nothing that is carried here goes back by itself.
-class Step12_WumbleCat : public Activity {
+class Step12_WumbleCat : public Mealtime {
 public:
     Step12_WumbleCat(Stage& stage, GameGlobals& game);
 
@@ -44,11 +43,11 @@ private:
 
     // Set-up, input and hints (dining.cpp).
     void decideFirstAction() override;
-    void beforeTick() override { hushWhilePaused(game); }
     void onDrop() override;
     void onBabyClick();
     void onJakeClick();
     void onTap() override;
+    Clip wanted() const override;
     void actHintH();
     void actHintR();
 

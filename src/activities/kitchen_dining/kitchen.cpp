@@ -19,7 +19,6 @@ constexpr SoundKey soundKeys[] = {
     plays("cough", SOUND_COUGH),
 };
 
-constexpr int laughTicks = 20;
 /// Where the cob lies in its basket on the worktop.
 constexpr Point cobPlace{224.35F, 389.9F};
 
@@ -27,9 +26,7 @@ constexpr Point cobPlace{224.35F, 389.9F};
 
 using Kitchen = Step11_WumbleCat;
 
-Kitchen::Step11_WumbleCat(Stage& stage, GameGlobals& game)
-    : Activity(stage, game,
-               {.scene = "Step11_WumbleCat", .firstActionDelay = 5, .soundKeys = soundKeys, .hoverSound = false}) {
+Kitchen::Step11_WumbleCat(Stage& stage, GameGlobals& game) : Mealtime(stage, game, "Step11_WumbleCat", soundKeys) {
     setScreen();
 }
 
@@ -38,10 +35,6 @@ void Kitchen::setScreen() {
              "fishPlate2", "glass11", "glass22", "tray2"});
     disarm({"tibby1", "tibby2", "tibby3", "oil", "salt", "pepper", "piller", "spatuala", "spatuala1", "spoon", "tray1",
             "hitPlaceTurnOnGrill", "hitPlacePickFishF", "hitPlacePickGlass"});
-}
-
-void Kitchen::beforeTick() {
-    hushWhilePaused(game);
 }
 
 // Errands.
@@ -65,6 +58,14 @@ void Kitchen::actHintH() {
     } else {
         arm(errand.source);
     }
+}
+
+Clip Kitchen::wanted() const {
+    if (!bubbleH.canAct()) return {};
+    const Errand& errand = *currentErrand();
+    if (isCarrying()) return isCarrying(errand.copy) ? child(errand.target) : Clip();
+    // The frozen fish are taken through an unseen area.
+    return clip().find(errand.code == "fr_fPlate" ? "fridge.freezer" : errand.source);
 }
 
 /// What can go back to its place may be picked whenever it takes taps; all else only when the bubble asks for it.
@@ -167,6 +168,7 @@ void Kitchen::tapFridge() {
 void Kitchen::openFridge(Pointing next) {
     child("fridge").setTaps(false, true);
     pose("fridge", "open");
+    child("fridge.lemon").setVisible(next == atLemon);  // It is used up the first time.
     playSound(SOUND_FRIDGE);
     showHint(next);
 }
@@ -185,11 +187,10 @@ void Kitchen::laugh(std::string_view label, Beat afterwards) {
     holdLaugh(laughTicks, afterwards);
 }
 
-/// Puts something on the finger without a tap. It waits in the middle of the view until the pointer moves.
-void Kitchen::handOver(std::string_view copy, Pointing target) {
-    carry(child(copy));
-    dragObject.moveTo(viewRect.centre());
-    showHint(target);
+void Kitchen::laughAndAsk(std::string_view label, std::string_view code) {
+    currentBaby.gotoAndStop(label);
+    playEffects("laugh");
+    holdLaugh(laughTicks, [this, code] { ask(code); });
 }
 
 void Kitchen::moveTibbyTo(std::string_view figure, std::string_view label) {

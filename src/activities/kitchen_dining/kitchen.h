@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "activities/kitchen_dining/mealtime.h"
-#include "game/activity/activity.h"
 
 namespace wumble {
 
 /// The kitchen (stage 15). Tibby grills corn, fries fish, lays the table and takes the juice to the living room.
-class Step11_WumbleCat : public Activity {
+class Step11_WumbleCat : public Mealtime {
 public:
     Step11_WumbleCat(Stage& stage, GameGlobals& game);
 
@@ -81,11 +80,11 @@ private:
 
     // Set-up, input and hints (kitchen.cpp).
     void setScreen();
-    void beforeTick() override;
     void onDrop() override;
     void onMiss() override;
     void onReturned() override;
     void onTap() override;
+    Clip wanted() const override;
     void actHintH();
     const Errand* currentErrand() const;
     const Errand* errandOfTap() const;
@@ -97,7 +96,7 @@ private:
 
     void ask(std::string_view code);
     void laugh(std::string_view label, Beat afterwards);
-    void handOver(std::string_view copy, Pointing target);
+    void laughAndAsk(std::string_view label, std::string_view code);
     void moveTibbyTo(std::string_view figure, std::string_view label);
     void workWith(std::string_view prop, std::string_view label);
     void finishWorkWith(std::string_view prop);
@@ -116,7 +115,6 @@ private:
     void takeCob();
     void grillCorn();
     void smellDone();
-    void askToSwitchOff();
     void switchOffAfterCorn();
     void offerCookedCorn();
     void clearGrill();
@@ -126,17 +124,13 @@ private:
     void stripCob();
     void cornPillingDone();
     void oopsDone();
-    void askForLemon();
     void squeezeLemon();
     void lemonDone();
-    void askForSalt();
     void saltCorn();
     void saltDone();
-    void askToStir();
     void stirCorn();
     void spatualaDone();
     // tasting it and putting it by.
-    void askForSpoon();
     void dipSpoon();
     void attachScoop();
     void fillSmallBowl();
@@ -170,7 +164,6 @@ private:
     void lightGrillForFish();
     void pourOil();
     void oilDone();
-    void askForFish();
     void takeAllFish();
     void fryFish();
     void tibbyAskForSpatuala();
@@ -186,7 +179,6 @@ private:
     void fishTurningDone2();
     void fishTurned();
     void laughAtFish();
-    void askToSwitchOffAgain();
     void switchOffAfterFish();
     // and seasoning them.
     void takeCookedFish();
@@ -230,7 +222,7 @@ private:
 
     // The kitchen is built afresh after the corn game, so its props are reached by name, never by a kept handle.
     HintBubble bubbleH{*this, "bubbleH", 5, [this] { actHintH(); }};
-    Impatience tibby{*this, currentBaby, 35, tibbyMealtimeMoods()};
+    Impatience tibby{*this, currentBaby, patience, tibbyMealtimeMoods()};
 
     /// The codes that come in a random order and have not been drawn yet.
     std::vector<std::string_view> objArray{"fr_cornBasket", "fr_bowl"};

@@ -67,11 +67,7 @@ void Kitchen::grillCorn() {
 }
 
 void Kitchen::smellDone() {
-    laugh("laughDown", &Kitchen::askToSwitchOff);
-}
-
-void Kitchen::askToSwitchOff() {
-    ask("fr_off");
+    laughAndAsk("laughDown", "fr_off");
 }
 
 void Kitchen::switchOffAfterCorn() {
@@ -116,11 +112,7 @@ void Kitchen::cornPillingDone() {
 }
 
 void Kitchen::oopsDone() {
-    laugh("laughDown2", &Kitchen::askForLemon);
-}
-
-void Kitchen::askForLemon() {
-    ask("fr_lemon");
+    laughAndAsk("laughDown2", "fr_lemon");
 }
 
 void Kitchen::squeezeLemon() {
@@ -131,11 +123,7 @@ void Kitchen::squeezeLemon() {
 void Kitchen::lemonDone() {
     finishWorkWith("bowl2");
     pose("bowl2", "lemon");
-    laugh("laugh", &Kitchen::askForSalt);
-}
-
-void Kitchen::askForSalt() {
-    ask("fr_salt");
+    laughAndAsk("laugh", "fr_salt");
 }
 
 void Kitchen::saltCorn() {
@@ -146,11 +134,7 @@ void Kitchen::saltCorn() {
 void Kitchen::saltDone() {
     child("salt").show();
     pose("bowl2", "end");
-    laugh("laugh2", &Kitchen::askToStir);
-}
-
-void Kitchen::askToStir() {
-    ask("fr_spatuala");
+    laughAndAsk("laugh2", "fr_spatuala");
 }
 
 void Kitchen::stirCorn() {
@@ -162,14 +146,10 @@ void Kitchen::spatualaDone() {
     finishWorkWith("bowl2");
     pose("bowl2", "mixed");
     child("spatuala").show();
-    laugh("laugh3", &Kitchen::askForSpoon);
+    laughAndAsk("laugh3", "fr_spoon");
 }
 
 // Tasting it and putting it by.
-
-void Kitchen::askForSpoon() {
-    ask("fr_spoon");
-}
 
 void Kitchen::dipSpoon() {
     currentBaby.gotoAndStop("normal");

@@ -89,11 +89,7 @@ void Kitchen::pourOil() {
 
 void Kitchen::oilDone() {
     child("oil2").show();
-    laugh("laugh5", &Kitchen::askForFish);
-}
-
-void Kitchen::askForFish() {
-    ask("fr_placeFish");
+    laughAndAsk("laugh5", "fr_placeFish");
 }
 
 void Kitchen::takeAllFish() {
@@ -163,11 +159,7 @@ void Kitchen::fishTurningDone2() {
 }
 
 void Kitchen::laughAtFish() {
-    laugh("laughAtFish", &Kitchen::askToSwitchOffAgain);
-}
-
-void Kitchen::askToSwitchOffAgain() {
-    ask("fr_off2");
+    laughAndAsk("laughAtFish", "fr_off2");
 }
 
 /// The fish sizzle on until they are taken out of the pan.

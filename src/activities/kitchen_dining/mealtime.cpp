@@ -2,7 +2,10 @@
 
 namespace wumble {
 
-Moods tibbyMealtimeMoods() {
+Mealtime::Mealtime(Stage& stage, GameGlobals& game, std::string_view scene, std::span<const SoundKey> soundKeys)
+    : Activity(stage, game, {.scene = scene, .firstActionDelay = 5, .soundKeys = soundKeys, .hoverSound = false}) {}
+
+Moods Mealtime::tibbyMealtimeMoods() {
     return {
         .impatience = {plainStep("normal", "watch", {"watch"}), plainStep("watch", "tense", {"tense"}),
                        plainStep("tense", "sobbing", {"sob"}), plainStep("sobbing", "tense", {"tense"}),
@@ -16,10 +19,21 @@ Moods tibbyMealtimeMoods() {
                    {SOUND_SOB, {"sob", "ExpSobbingTray"}}}};
 }
 
-void hushWhilePaused(const GameGlobals& game) {
+void Mealtime::handOver(std::string_view copy, int handFrame) {
+    carry(child(copy));
+    dragObject.moveTo(viewRect.centre());
+    showHint(handFrame);
+}
+
+/// Keeps the room silent under the pause screen, whatever is switched on there.
+void Mealtime::beforeTick() {
     if (!game.Paused) return;
     game.soundController->setMusicVolume(0);
     game.soundController->setSoundVolume(0);
+}
+
+void Mealtime::afterTick() {
+    glow.start(hand.frame() == 1 ? wanted() : Clip());
 }
 
 }  // namespace wumble

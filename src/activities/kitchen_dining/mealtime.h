@@ -1,17 +1,33 @@
 #pragma once
 
-// What the kitchen and the dinner have in common.
-
-#include "game/activity/moods.h"
-#include "game/frame/game_globals.h"
+#include "game/activity/activity.h"
 
 namespace wumble {
 
-/// Tibby's usual ladder under the labels that she has here: "sobbing", and "ExpNormal", "ExpTense" and "ExpSobbing"
-/// before a pose.
-Moods tibbyMealtimeMoods();
+/// What the kitchen and the dinner have in common.
+class Mealtime : public Activity {
+protected:
+    static constexpr int patience = 35;
+    static constexpr int laughTicks = 20;
 
-/// For every tick: keeps the room silent under the pause screen, whatever is switched on there.
-void hushWhilePaused(const GameGlobals& game);
+    Mealtime(Stage& stage, GameGlobals& game, std::string_view scene, std::span<const SoundKey> soundKeys);
+
+    /// Tibby's usual ladder under the labels that she has here: "sobbing", and "ExpNormal", "ExpTense" and
+    /// "ExpSobbing" before a pose.
+    static Moods tibbyMealtimeMoods();
+
+    /// Puts something on the finger without a tap. It waits in the middle of the view until the pointer moves.
+    void handOver(std::string_view copy, int handFrame);
+
+    /// What the open bubble wants tapped next; empty when there is no such thing. Both scenes are crowded, so it
+    /// glows wherever the hint hand does not point the way.
+    virtual Clip wanted() const = 0;
+
+private:
+    void beforeTick() final;
+    void afterTick() final;
+
+    Highlight glow{*this, {.colour = {255, 64, 160}, .chimeTick = 0}};
+};
 
 }  // namespace wumble

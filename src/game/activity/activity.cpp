@@ -1,7 +1,5 @@
 #include "game/activity/activity.h"
 
-#include <utility>
-
 #include "game/activity/chain.h"
 
 namespace wumble {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/activity/countdown.h"
@@ -70,9 +71,10 @@ public:
 
     /// Leaves everybody laughing for so many unpaused ticks. Then Tibby, Jake and the three cats fall silent, and the
     /// story goes on with `then`, just before that tick's `onTick`.
+    void holdLaugh(int ticks, std::function<void()> then) { laughHold = {ticks, std::move(then)}; }
     template <class Story>
     void holdLaugh(int ticks, void (Story::*then)()) {
-        laughHold = {ticks, [this, then] { (static_cast<Story&>(*this).*then)(); }};
+        holdLaugh(ticks, [this, then] { (static_cast<Story&>(*this).*then)(); });
     }
     /// Cuts a held laugh short. The story does not go on from it.
     void stopLaugh();

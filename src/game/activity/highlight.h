@@ -16,7 +16,7 @@ public:
     struct Style {
         int timeToBlink = 16;  ///< Ticks for one blink.
         Colour colour = glowCyan;
-        int chimeTick = 5;
+        int chimeTick = 5;  ///< 0 for a silent glow.
     };
 
     Highlight(Activity& activity, Style style);
