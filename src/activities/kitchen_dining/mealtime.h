@@ -27,7 +27,7 @@ private:
     void beforeTick() final;
     void afterTick() final;
 
-    Highlight glow{*this, {.colour = {255, 64, 160}, .chimeTick = 0}};
+    Highlight glow{*this, {.colour = {255, 92, 176}, .chimeTick = 0, .boldness = 1.7F}};
 };
 
 }  // namespace wumble
