@@ -270,10 +270,7 @@ void Room::registerMom(Scripts& clips) {
             [promisesFirstAid](Room& room, const Clip& self) {
                 room.playEffects(promisesFirstAid(self) ? "dnt_wry_firstAid" : "M_take_wumble_to_pet_hospital");
             })
-        .at(19,
-            [](Room& room, const Clip& self) {
-                if (!countPass(room.loopCntM, 2)) self.gotoAndPlay("talkA");
-            })
+        .at(19, cue::repeatFrom("talkA", &Room::loopCntM, 2))
         .at(23, [promisesFirstAid](Room& room, const Clip& self) {
             if (promisesFirstAid(self)) {
                 room.momSaidDntWry();

@@ -11,6 +11,9 @@ constexpr int playtime = 5;
 constexpr int breathTicks = 3;
 constexpr int laughTicks = 20;
 
+/// How far down a figure the twinkle stands.
+constexpr float belowTheFace = 0.7F;
+
 constexpr SoundKey soundKeys[] = {
     plays("appear", SOUND_APPEAR),
     plays("jump", SOUND_PET_JUMP),
@@ -94,7 +97,9 @@ void Step3_WumbleCat::onTick() {
 void Step3_WumbleCat::afterTick() {
     const Clip thing = hand.frame() == 1 ? thingAskedFor() : Clip{};
     twinkle.setVisible(static_cast<bool>(thing));
-    if (thing) twinkle.moveTo(thing.bounds().centre());
+    if (!thing) return;
+    const Rect box = thing.bounds();
+    twinkle.moveTo({box.centre().x, box.y + box.height * belowTheFace});
 }
 
 void Step3_WumbleCat::actHintH() {
