@@ -116,6 +116,7 @@ void Visit::giveJakeJuice() {
     currentJake["jake.glass"].gotoAndStop(child("juice01").label());
     tibby.expect();
     nextAction = "h_Djuice2";
+    beckon("beckon");
 }
 
 void Visit::giveTibbyJuice() {
@@ -155,7 +156,6 @@ void Visit::juiceDone() {
 }
 
 void Visit::wakeCats() {
-    stopLaughing();
     poseChildren("normal", "normal");
     currentKaty.gotoAndStop("wake_up");
     currentWumble.gotoAndStop("wake_up");

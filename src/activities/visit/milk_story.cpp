@@ -246,7 +246,6 @@ void Visit::disappearBowls() {
 }
 
 void Visit::milkLaughDone() {
-    stopLaughing();
     currentBaby.gotoAndStop("normal");
     currentWumble.gotoAndStop("normal");
     showPawScreen();

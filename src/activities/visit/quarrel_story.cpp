@@ -269,7 +269,7 @@ void Visit::keepDownWumble() {
 
 void Visit::takePetFromTibby() {
     currentBaby.gotoAndStop("normal");
-    carry(nextAction == "fr_keepKaty" ? child("Dkaty") : copyAt("Dwumble", "normal"));
+    carry(nextAction == "fr_keepKaty" ? child("Dkaty") : copyAt("Dwumble", "normal2"));
 }
 
 void Visit::setWumbleDown() {
@@ -306,7 +306,6 @@ void Visit::allLaugh() {
 }
 
 void Visit::askForCuddle() {
-    stopLaughing();
     poseChildren("normal", "normal_roxy");
     hint.place({298, 385});
     ask(hint, "fr_katy");
@@ -379,7 +378,6 @@ void Visit::finalLaugh() {
 }
 
 void Visit::finalLaughDone() {
-    stopLaughing();
     sendAllToNormal();
     showPawScreen();
 }

@@ -99,10 +99,6 @@ void Step10_WumbleCat::decideFirstAction() {
     ask(hintH, steps.front().code);
 }
 
-void Step10_WumbleCat::onTick() {
-    if (laughHold.isRunning() && laughHold.elapsed(laughTicks)) (this->*afterLaugh)();
-}
-
 void Step10_WumbleCat::onRewardTaken() {
     removePawScreen();
     if (nextAction == "h_Dphone") {
@@ -163,6 +159,7 @@ void Step10_WumbleCat::onDrop() {
 void Step10_WumbleCat::finishStep(const StoryStep& step) {
     removeDragObject();
     hideHint();
+    beckon("still");
     // One bubble serves both glasses of juice.
     if (step.code != "h_Djuice1") (this->*step.bubble).close();
     tibby.rest();
@@ -171,21 +168,26 @@ void Step10_WumbleCat::finishStep(const StoryStep& step) {
 }
 
 void Step10_WumbleCat::onMiss() {
-    forgetBallsTarget();
+    if (targetObject) forgetTarget();
     Activity::onMiss();
 }
 
 void Step10_WumbleCat::onReturned() {
-    forgetBallsTarget();
+    forgetTarget();
     Activity::onReturned();
 }
 
-/// The hand shows where a ball goes only while the ball is held.
-void Step10_WumbleCat::forgetBallsTarget() {
+/// The hand shows where a thing goes only while the thing is held.
+void Step10_WumbleCat::forgetTarget() {
     const StoryStep* step = currentStep();
-    if (!step || !isLoose(picked) || !step->startsAt(picked)) return;
+    if (!step || !step->startsAt(picked)) return;
     hideHint();
     if (isArea(step->target)) disarm(step->target);
+}
+
+/// Starts or stops the hopping and twinkling of the thing that this step begins with. Figures have no such `lure`.
+void Step10_WumbleCat::beckon(std::string_view label) const {
+    if (const Clip lure = child(currentStep()->sources[0]).find("lure")) lure.gotoAndStop(label);
 }
 
 // The bubbles have opened.
@@ -196,10 +198,12 @@ void Step10_WumbleCat::actHintH() {
     const std::string_view source = currentStep()->sources[0];
     if (isArea(source)) arm(source);
     if (nextAction == "fr_ball" && isCarrying() && picked == "ball") showHint("ball_katy");
+    beckon("beckon");
     offerChoice();
 }
 
 void Step10_WumbleCat::actHint() {
+    beckon("beckon");
     if (nextAction == "k_table") showHint("click_katy");
     if (nextAction.starts_with("fr_treatBowl")) showHint("roxy_treat");
     if (nextAction == "fr_treatBowl1") bothResting();
@@ -261,19 +265,6 @@ void Step10_WumbleCat::poseCats(std::string_view label) const {
 void Step10_WumbleCat::sendAllToNormal() {
     poseChildren("normal", "normal");
     poseCats("normal");
-}
-
-/// Leaves everybody in their happy poses for a while.
-void Step10_WumbleCat::holdLaugh(int ticks, Beat then) {
-    laughHold.start();
-    laughTicks = ticks;
-    afterLaugh = then;
-}
-
-void Step10_WumbleCat::stopLaughing() {
-    for (const int sound : {SOUND_LAUGH, SOUND_J_LAUGH, SOUND_WUMBLE_LAUGH, SOUND_LAUGH_R, SOUND_KATY_LAUGH}) {
-        stopSound(sound);
-    }
 }
 
 }  // namespace wumble

@@ -40,7 +40,6 @@ private:
     // Set-up, input and hints (visit.cpp).
     void begin() override;
     void decideFirstAction() override;
-    void onTick() override;
     void onTap() override;
     void onDrop() override;
     void onMiss() override;
@@ -49,7 +48,8 @@ private:
     const StoryStep* currentStep() const;
     void pointAtTarget(const StoryStep& step);
     void finishStep(const StoryStep& step);
-    void forgetBallsTarget();
+    void forgetTarget();
+    void beckon(std::string_view label) const;
     void actHintH();
     void actHint();
     void actHintJ();
@@ -65,8 +65,6 @@ private:
     void poseChildren(std::string_view tibbys, std::string_view jakes) const;
     void poseCats(std::string_view label) const;
     void sendAllToNormal();
-    void holdLaugh(int ticks, Beat then);
-    void stopLaughing();
 
     // Stage 13 (milk_story.cpp): the ball and Katy's temper,
     static std::span<const StoryStep> milkSteps();
@@ -250,9 +248,6 @@ private:
     Impatience jake;
     Highlight arrowGlow{*this, {.timeToBlink = 30, .colour = glowGreen}};
 
-    Countdown laughHold;
-    int laughTicks = 0;
-    Beat afterLaugh = nullptr;
     Timer gTimer{*this};
     Tween treatFade{*this};
 
