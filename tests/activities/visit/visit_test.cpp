@@ -124,6 +124,9 @@ TEST(VisitSteps, WithoutAChoiceThePlainJuiceIsServed) {
     child.tap(nowhere);
     child.wait(returnTicks);
     EXPECT_TRUE(game.isShown("juice01")) << "a plain glass goes back";
+    EXPECT_EQ(game.clip("hand").frame(), 1) << "a tap on Jake would do nothing now";
+    EXPECT_EQ(game.clip("juice01.lure").label(), "beckon");
+    EXPECT_EQ(game.clip("juice02.lure").label(), "still");
     stories::visitFromTheJuice(child);
 }
 
