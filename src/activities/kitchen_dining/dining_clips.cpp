@@ -66,10 +66,7 @@ void Dinner::registerTibby(Scripts& clips) {
         .at(55, loopTo("ani3"));
 
     // "Let's go and play".
-    clips["Babystndstptalk_2_2198"]
-        .at(8, cue::sound("talk"))
-        .at(48, cue::sound("stopTalk"))
-        .at(52, cue::stopAndCall(&Dinner::iconCome));
+    cue::talks(clips["Babystndstptalk_2_2198"], 8, 48).at(52, cue::stopAndCall(&Dinner::iconCome));
 }
 
 void Dinner::registerJake(Scripts& clips) {
@@ -103,9 +100,7 @@ void Dinner::registerCats(Scripts& clips) {
     // Roxy licks her lips, the kitten sniffs, and Katy stares at the fish and begs.
     clips["Roxy_sayummi_2172"].at(13, cue::nextPose("normal"));
     clips["Mc_Wumblesmelling_2165"].at(17, cue::nextPose("normal"));
-    clips["standnormallookatfishcopy_2156"].at(6, [](Dinner& dinner) {
-        if (countPass(dinner.loopCntK, 2)) dinner.currentKaty.gotoAndStop("bigEyes");
-    });
+    clips["standnormallookatfishcopy_2156"].at(6, cue::nextPoseAfter<Dinner>(&Dinner::loopCntK, 2, "bigEyes"));
     clips["standnormalmakingbigeyescopy_2158"].at(5, cue::afterPasses(&Dinner::loopCntK, 2, &Dinner::serveFish));
 
     // Katy and the kitten eat.

@@ -17,13 +17,6 @@ auto stopsId(int sound) {
     return [sound](Kitchen& kitchen) { kitchen.stopSound(sound); };
 }
 
-/// Sends Tibby to another pose on the last of so many passes.
-auto poseAfterPasses(int passes, std::string_view label) {
-    return [passes, label](Kitchen& kitchen) {
-        if (countPass(kitchen.loopCntH, passes)) kitchen.currentBaby.gotoAndStop(label);
-    };
-}
-
 /// The end of a loop within a pose: back to `start` until the last pass, which stops the sound and plays on.
 auto repeatWithSound(int passes, Frame start, int sound) {
     return [passes, start, sound](Kitchen& kitchen, const Clip& self) {
@@ -103,12 +96,12 @@ void Kitchen::registerFishPoses(Scripts& clips) {
     clips["tibby_slidecopy_1946"].at(7, cue::stopAndCall(&Kitchen::tibbyWentBack));
 
     // She watches the pan, fans the steam away and turns the fish.
-    clips["KW_Normallookdownkitchen2_1940"].at(9, poseAfterPasses(4, "blow"));
+    clips["KW_Normallookdownkitchen2_1940"].at(9, cue::nextPoseAfter<Kitchen>(&Kitchen::loopCntH, 4, "blow"));
     clips["KW_handani_1989"].at(9, cue::afterPasses(&Kitchen::loopCntH, 2, &Kitchen::tibbyAskForSpatuala));
     clips["KW_flip_spatula_1993"].at(36, cue::stopAndCall(&Kitchen::fishTurningDone));
 
     // The smoke makes her cough three times; she drinks, laughs and puts the glass down.
-    clips["KW_handanicopy_1991"].at(9, poseAfterPasses(2, "cough"));
+    clips["KW_handanicopy_1991"].at(9, cue::nextPoseAfter<Kitchen>(&Kitchen::loopCntH, 2, "cough"));
     clips["KW_coughside_2020"]
         .at(3, cue::sound("cough"))
         .at(9, repeatWithSound(3, "ani1", SOUND_COUGH))
@@ -122,10 +115,7 @@ void Kitchen::registerFishPoses(Scripts& clips) {
     // She turns the fish again and admires them; once they are seasoned she finds them perfect.
     clips["KW_flip_again_2001"].at(39, cue::stopAndCall(&Kitchen::fishTurningDone2));
     clips["KW_Normallookdownkitchenfish_1941"].at(9, cue::afterPasses(&Kitchen::loopCntH, 2, &Kitchen::laughAtFish));
-    clips["KW_talk_2_2007"]
-        .at(6, cue::sound("talk"))
-        .at(54, cue::sound("stopTalk"))
-        .at(58, cue::stopAndCall(&Kitchen::disappearTools));
+    cue::talks(clips["KW_talk_2_2007"], 6, 54).at(58, cue::stopAndCall(&Kitchen::disappearTools));
 }
 
 void Kitchen::registerFishProps(Scripts& clips) {
