@@ -56,7 +56,7 @@ constexpr SoundKey soundKeys[] = {
 struct Unlock {
     std::string_view code;
     std::string_view prop;
-    std::string_view gesture = {};
+    std::string_view gesture;
 };
 
 constexpr Unlock unlocks[] = {
