@@ -99,16 +99,6 @@ void Step12_WumbleCat::onTap() {
     }
 }
 
-Clip Step12_WumbleCat::wanted() const {
-    if (bubbleH.asks("fr_openBowl") || (bubbleH.asks("fr_corn") && scoopCntr == 0)) return bowl1;
-    if (serving()) return child("fishPlate");
-    if (bubbleH.asks("fr_clickMe")) return currentBaby;
-    if (bubbleH.asks("fr_cookies")) return isCarrying() ? currentBaby : child("cookies");
-    if (bubbleJ.asks("fr_donuts")) return isCarrying() ? currentJake : child("donuts");
-    if (bubbleJ.asks("fr_cookies")) return isCarrying() ? currentJake : child("cookies");
-    return {};
-}
-
 void Step12_WumbleCat::actHintH() {
     tibby.expect();
     if (nextActionH == "fr_corn") arm("bowl1");

@@ -47,7 +47,6 @@ private:
     void onBabyClick();
     void onJakeClick();
     void onTap() override;
-    Clip wanted() const override;
     void actHintH();
     void actHintR();
 

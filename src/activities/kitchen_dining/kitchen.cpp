@@ -60,14 +60,6 @@ void Kitchen::actHintH() {
     }
 }
 
-Clip Kitchen::wanted() const {
-    if (!bubbleH.canAct()) return {};
-    const Errand& errand = *currentErrand();
-    if (isCarrying()) return isCarrying(errand.copy) ? child(errand.target) : Clip();
-    // The frozen fish are taken through an unseen area.
-    return clip().find(errand.code == "fr_fPlate" ? "fridge.freezer" : errand.source);
-}
-
 /// What can go back to its place may be picked whenever it takes taps; all else only when the bubble asks for it.
 const Kitchen::Errand* Kitchen::errandOfTap() const {
     const auto isTapped = [this](const Errand& errand) {

@@ -84,7 +84,6 @@ private:
     void onMiss() override;
     void onReturned() override;
     void onTap() override;
-    Clip wanted() const override;
     void actHintH();
     const Errand* currentErrand() const;
     const Errand* errandOfTap() const;

@@ -32,8 +32,4 @@ void Mealtime::beforeTick() {
     game.soundController->setSoundVolume(0);
 }
 
-void Mealtime::afterTick() {
-    glow.start(hand.frame() == 1 ? wanted() : Clip());
-}
-
 }  // namespace wumble

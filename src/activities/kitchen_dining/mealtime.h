@@ -19,15 +19,8 @@ protected:
     /// Puts something on the finger without a tap. It waits in the middle of the view until the pointer moves.
     void handOver(std::string_view copy, int handFrame);
 
-    /// What the open bubble wants tapped next; empty when there is no such thing. Both scenes are crowded, so it
-    /// glows wherever the hint hand does not point the way.
-    virtual Clip wanted() const = 0;
-
 private:
     void beforeTick() final;
-    void afterTick() final;
-
-    Highlight glow{*this, {.colour = {255, 92, 176}, .chimeTick = 0, .boldness = 1.7F}};
 };
 
 }  // namespace wumble

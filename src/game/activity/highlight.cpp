@@ -27,7 +27,7 @@ void Highlight::tick() {
 
     const int height = std::min(glowCnt, style.timeToBlink - glowCnt);
     if (height % 2 == 0) {
-        const float level = style.boldness * static_cast<float>(height) / 2;
+        const float level = static_cast<float>(height) / 2;
         glowObj.setGlow(Glow{.colour = style.colour, .blur = level * 0.8F + 5, .strength = level * 0.7F});
     }
     if (glowCnt == style.timeToBlink) {

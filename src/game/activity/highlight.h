@@ -16,8 +16,7 @@ public:
     struct Style {
         int timeToBlink = 16;  ///< Ticks for one blink.
         Colour colour = glowCyan;
-        int chimeTick = 5;   ///< 0 for a silent glow.
-        float boldness = 1;  ///< How far it swells.
+        int chimeTick = 5;
     };
 
     Highlight(Activity& activity, Style style);

@@ -17,31 +17,5 @@ TEST(JakesVisit, PlaysThroughKitchenAndDinnerForFiftyCoins) {
     EXPECT_EQ(game.savedRecord().at("numberOfPaws"), Store::Value(200));
 }
 
-Clip glowingIn(const Clip& clip) {
-    if (clip.hasGlow() && clip.isShown()) return clip;
-    for (const Clip& child : clip.children()) {
-        if (Clip found = glowingIn(child)) return found;
-    }
-    return {};
-}
-
-TEST(Mealtimes, CanBePlayedByFollowingTheHandAndTheGlowAlone) {
-    for (const int stage : {15, 16}) {
-        Driver game({.stage = stage});
-        Player child(game);
-        const Clip hand = game.clip("hand");
-        const auto isOver = [&] { return !hand || game.isShown("blankMC.pawMC"); };
-        for (int looks = 0; looks < 1000 && !isOver(); ++looks) {
-            if (hand.frame() != 1) {
-                child.followHand();
-            } else if (const Clip glowing = glowingIn(hand.parent())) {
-                child.tap(glowing.bounds().centre());
-            }
-            child.wait(3);
-        }
-        EXPECT_TRUE(isOver()) << "stage " << stage << " stands at " << game.status().next;
-    }
-}
-
 }  // namespace
 }  // namespace wumble
