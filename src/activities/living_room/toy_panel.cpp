@@ -29,8 +29,7 @@ void Step3_WumbleCat::openToyPanel() {
     tibby.rest();
     currentBaby.gotoAndStop("normal");
     hideHint();
-    game.setGameState("toysPannel");
-    game.prevGameState = "game";
+    game.enterPanel("toysPannel");
     toyOption.gotoAndPlay(2);
 }
 
