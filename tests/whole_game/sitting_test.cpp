@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "platform/content/content.h"
+#include "platform/display/stage.h"
 #include "support/stories/whole_game.h"
 #include "support/temporary_folder.h"
 
@@ -25,6 +31,44 @@ TEST(OneSitting, AllFiveLevelsEarn310CoinsWhichTheNextStartFinds) {
     for (int level = 1; level <= 5; ++level) {
         EXPECT_TRUE(game.platform().store.get("isLevel" + std::to_string(level) + "Played", false)) << level;
     }
+}
+
+/// The assets that have a recipe among the spoken lines.
+std::set<std::string> spokenLines() {
+    std::set<std::string> assets;
+    std::ifstream recipes("content/sounds/recipes/lines.yaml");
+    for (std::string line; std::getline(recipes, line);) {
+        if (line.ends_with(':') && !line.starts_with(' ')) assets.insert(line.substr(0, line.size() - 1));
+    }
+    return assets;
+}
+
+TEST(OneSitting, NoSpokenLineIsCutOff) {
+    constexpr double unnoticed = 0.2;  // Seconds: a line ends in silence, and this test looks once a tick.
+    const std::set<std::string> lines = spokenLines();
+    Driver game;
+    Stage& stage = game.platform().stage;
+    std::map<std::string, Duration> speaking;
+    std::set<std::string> heard;
+    game.passTick = [&] {
+        stage.advanceOneTick();
+        for (const std::string& asset : game.audio().playing()) {
+            if (lines.contains(asset)) speaking.emplace(asset, stage.now());
+        }
+        std::erase_if(speaking, [&](const auto& line) {
+            const auto& [asset, since] = line;
+            if (game.isPlaying(asset)) return false;
+            heard.insert(asset);
+            EXPECT_GE(std::chrono::duration<double>(stage.now() - since).count() + unnoticed,
+                      game.platform().content.soundSeconds(asset))
+                << asset << " at stage " << game.status().stage;
+            return true;
+        });
+    };
+
+    Player child(game);
+    stories::wholeGame(child);
+    EXPECT_GT(heard.size(), 10U);
 }
 
 TEST(OneSitting, TheLastLevelCanBePlayedAgainByReplayAndFromItsCard) {

@@ -51,7 +51,7 @@ public:
     /// Ticks until `done` holds, which may be at once. False when it still does not after `limit` ticks.
     [[nodiscard]] bool tickUntil(const std::function<bool()>& done, int limit = patience);
 
-    /// Lets a benchmark take each tick over: it calls `Stage::advanceOneTick` itself, and draws.
+    /// Lets an observer take each tick over: it calls `Stage::advanceOneTick` itself, and looks.
     std::function<void()> passTick;
 
     // The pointer. Only `swipe` takes time.
