@@ -101,8 +101,8 @@ A: {children: [{show: Plain, recolour: {"#ff0000": "#00ff00"}}]})");
     const ClipDefinition& plain = baked["Plain"];
     const ClipDefinition& green = clipOf(baked["A"].placements[0]);
     EXPECT_THAT(green.likes, ElementsAre("Plain"));
-    EXPECT_NE(baked.content.read(pictureOf(green.placements[0]).levels.at(0).file),
-              baked.content.read(pictureOf(plain.placements[0]).levels.at(0).file));
+    EXPECT_NE(baked.content.read(pictureOf(green.placements[0]).levels.at(0).bands.at(0)),
+              baked.content.read(pictureOf(plain.placements[0]).levels.at(0).bands.at(0)));
     EXPECT_EQ(&pictureOf(green.placements[1]), &pictureOf(plain.placements[1]));
 }
 

@@ -14,7 +14,7 @@ namespace wumble::bake {
 namespace {
 
 /// Raise this with every change to how pictures are rendered or cached.
-constexpr int rasterVersion = 2;
+constexpr int rasterVersion = 3;
 
 constexpr float pixelsPerUnit = 2.4F;
 constexpr float longestSide = 4000;  // Every graphics chip takes textures of 4096 pixels.
@@ -177,7 +177,7 @@ HitMask hitMaskOf(const Bitmap& bitmap) {
 }
 
 /// Lossless WebP, still premultiplied: a third smaller than PNG, and at this effort as quick to decode.
-std::string imageOf(Bitmap& bitmap) {
+std::string imageOf(Bitmap& bitmap, int top, int height) {
     constexpr int effort = 1;
     WebPConfig config;
     WebPPicture picture;
@@ -186,9 +186,9 @@ std::string imageOf(Bitmap& bitmap) {
     bool ok = WebPConfigInit(&config) && WebPConfigLosslessPreset(&config, effort) && WebPPictureInit(&picture);
     config.exact = 1;
     picture.use_argb = 1;
-    picture.argb = bitmap.pixels.data();
+    picture.argb = bitmap.pixels.data() + top * bitmap.width;
     picture.width = picture.argb_stride = bitmap.width;
-    picture.height = bitmap.height;
+    picture.height = height;
     picture.writer = WebPMemoryWrite;
     picture.custom_ptr = &memory;
     ok = ok && WebPEncode(&config, &picture);
@@ -204,8 +204,7 @@ std::string cacheKey(const Drawing& drawing) {
 }
 
 std::string packed(const Raster& raster) {
-    nlohmann::json record{{"picture", unit::encode(raster.picture)}, {"ink", raster.ink}};
-    for (const std::string& image : raster.images) record["images"].push_back(image);
+    nlohmann::json record{{"picture", unit::encode(raster.picture)}, {"ink", raster.ink}, {"images", raster.images}};
     return unit::pack(record);
 }
 
@@ -214,14 +213,25 @@ Raster unpacked(const std::string& bytes) {
     return {unit::decodePicture(record.at("picture")), record.at("ink"), record.at("images")};
 }
 
+void addLevel(Raster& raster, Bitmap& bitmap) {
+    constexpr int mostPixelsInABand = 60'000;
+    const int rows = std::max(1, mostPixelsInABand / bitmap.width);
+    PictureLevel level{bitmap.width, bitmap.height};
+    for (int top = 0; top < bitmap.height; top += rows) {
+        std::string image = imageOf(bitmap, top, std::min(rows, bitmap.height - top));
+        level.bands.push_back("levels/" + hex(hashOf(image)) + ".webp");
+        raster.images[level.bands.back()] = std::move(image);
+    }
+    raster.picture.levels.push_back(std::move(level));
+}
+
 Raster rendered(const Drawing& drawing) {
     Raster raster;
     Bitmap bitmap = drawing.clip ? renderClipped(drawing, raster) : renderBordered(drawing, raster);
     raster.picture.hitMask = hitMaskOf(bitmap);
     for (int level = 0; level < levelCount; ++level) {
         if (level > 0) bitmap = halved(bitmap);
-        const std::string& image = raster.images.emplace_back(imageOf(bitmap));
-        raster.picture.levels.push_back({bitmap.width, bitmap.height, "levels/" + hex(hashOf(image)) + ".webp"});
+        addLevel(raster, bitmap);
     }
     return raster;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
-#include <vector>
 
 #include "bake/sheet.h"
 #include "platform/display/definitions.h"
@@ -13,7 +13,7 @@ namespace wumble::bake {
 struct Raster {
     Picture picture;  ///< Its name is left empty, and the files of its levels are named after their content.
     Rect ink;         ///< The picture's box without its transparent border.
-    std::vector<std::string> images;  ///< One for each level.
+    std::map<std::string, std::string> images;  ///< The bands of all levels, by their files.
 };
 
 /// Takes the raster from the folder `cache` if it is there, else makes it and leaves it there.

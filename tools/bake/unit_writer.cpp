@@ -58,9 +58,8 @@ void UnitWriter::addPicture(const Picture& picture) {
     const auto [file, isNew] = files.try_emplace(unit::pictureFile(picture.name));
     if (!isNew) return;
     file->second = unit::pack(unit::encode(picture));
-    for (std::size_t level = 0; level < picture.levels.size(); ++level) {
-        files[picture.levels[level].file] = pictures.rasterOf(picture).images[level];
-    }
+    const auto& images = pictures.rasterOf(picture).images;
+    files.insert(images.begin(), images.end());
 }
 
 /// Poses share most of their movements, so each run of stances is stored once.

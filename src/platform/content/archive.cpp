@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 
 #include "platform/content/unit_format.h"
@@ -16,7 +17,7 @@ namespace {
 struct FileStream : PHYSFS_Io {
     FileStream(int descriptor, off_t size) : PHYSFS_Io{}, descriptor(descriptor), size(size) {
         read = [](PHYSFS_Io* io, void* buffer, PHYSFS_uint64 wanted) -> PHYSFS_sint64 {
-            const ssize_t count = pread(of(io).descriptor, buffer, wanted, of(io).position);
+            const ssize_t count = of(io).readInto(static_cast<char*>(buffer), wanted);
             if (count > 0) of(io).position += count;
             return count;
         };
@@ -30,11 +31,26 @@ struct FileStream : PHYSFS_Io {
         destroy = [](PHYSFS_Io* io) { delete &of(io); };
     }
 
+    /// The archive's directory is read a few bytes at a time, so small reads go through a buffer.
+    ssize_t readInto(char* out, std::size_t wanted) {
+        if (wanted >= ahead.size()) return pread(descriptor, out, wanted, position);
+        if (position < aheadFrom || position + static_cast<off_t>(wanted) > aheadFrom + aheadCount) {
+            aheadFrom = position;
+            aheadCount = std::max<ssize_t>(0, pread(descriptor, ahead.data(), ahead.size(), position));
+        }
+        const ssize_t count = std::min(static_cast<ssize_t>(wanted), aheadFrom + aheadCount - position);
+        std::copy_n(ahead.begin() + (position - aheadFrom), count, out);
+        return count;
+    }
+
     static FileStream& of(PHYSFS_Io* io) { return static_cast<FileStream&>(*io); }
 
     int descriptor;
     off_t size;
     off_t position = 0;
+    std::array<char, 4096> ahead{};
+    off_t aheadFrom = 0;
+    ssize_t aheadCount = 0;
 };
 
 bool isSealed(int descriptor, off_t size) {

@@ -23,13 +23,13 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Colour, red, green, blue)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Taps, self, children)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(FrameLabel, frame, name)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(FrameLoop, frame, playFrom)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PictureLevel, width, height, file)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PictureLevel, width, height, bands)
 
 namespace unit {
 namespace {
 
 /// Raise this with every change to the format: older files then fail to load.
-constexpr std::uint64_t formatVersion = 1;
+constexpr std::uint64_t formatVersion = 2;
 
 template <class T>
 std::optional<T> optionalAt(const json& record, const char* key) {

@@ -24,7 +24,8 @@ struct HitMask {
 struct PictureLevel {
     int width = 0;
     int height = 0;
-    std::string file;
+    /// The files of its horizontal bands, from the top. In one piece, a backdrop would need twice its size to decode.
+    std::vector<std::string> bands;
 };
 
 struct Picture {

@@ -114,6 +114,7 @@ private:
         extent.height = std::ceil(extent.height / step) * step;
         const SDL_Point wanted{static_cast<int>(extent.width), static_cast<int>(extent.height)};
 
+        renderer.usedLayers = true;
         auto& spares = renderer.spareLayers;
         const auto spare = std::ranges::find_if(spares, [&](const Texture& each) {
             SDL_Point size{};
@@ -132,7 +133,7 @@ private:
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }
 
-    static constexpr std::size_t mostSpareLayers = 10;
+    static constexpr std::size_t mostSpareLayers = 6;
 
     Renderer& renderer;
     Rect extent;
@@ -147,7 +148,13 @@ Renderer::Renderer(SDL_Window& window, const Content& content, bool waitForDispl
 void Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels) {
     const Point scale{pixels.width / view.width, pixels.height / view.height};
     toPixels = Matrix::placed({pixels.x - view.x * scale.x, pixels.y - view.y * scale.y}, scale);
+    for (const draw::Command& command : list) {
+        const auto* sprite = std::get_if<draw::Sprite>(&command);
+        if (sprite) cache.keep(*sprite->picture, largestScale(toPixels * sprite->matrix));
+    }
+    usedLayers = false;
     drawAll(list, {SDL_GetRenderTarget(device()), pixels});
+    if (!usedLayers) spareLayers.clear();
     SDL_RenderSetClipRect(device(), nullptr);
     cache.endFrame();
 }

@@ -53,6 +53,7 @@ private:
     Matrix toPixels;
     Point origin;  ///< Of the bound target.
     std::vector<Texture> spareLayers;
+    bool usedLayers = false;  ///< In this frame.
 };
 
 }  // namespace wumble::sdl

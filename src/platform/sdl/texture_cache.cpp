@@ -1,6 +1,6 @@
 #include "platform/sdl/texture_cache.h"
 
-#include <SDL_image.h>
+#include <webp/decode.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@ namespace wumble::sdl {
 namespace {
 
 /// Room for one stage on a dense display; what earlier stages showed gives way.
-constexpr std::size_t budgetBytes = std::size_t{32} << 20;
+constexpr std::size_t budgetBytes = std::size_t{24} << 20;
 /// Even an image without pixels costs something, or a counter's past texts would pile up.
 constexpr std::size_t overheadBytes = 4096;
 
@@ -31,8 +31,19 @@ int levelFor(const Picture& picture, float pixelsPerUnit) {
     return level;
 }
 
-Surface decode(const Content::Bytes& file) {
-    return Surface(IMG_Load_RW(readerOf(file), SDL_TRUE));
+/// Straight into the device's own layout: converting a backdrop would take as long as decoding it.
+Texture decode(SDL_Renderer& device, const Content& content, const PictureLevel& level) {
+    Texture texture(
+        SDL_CreateTexture(&device, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, level.width, level.height));
+    SDL_Rect band{};
+    for (const std::string& name : level.bands) {
+        const Content::Bytes file = content.read(name);
+        const Handle<void, WebPFree> pixels(WebPDecodeBGRA(file.data(), file.size(), &band.w, &band.h));
+        if (!texture || !pixels || SDL_UpdateTexture(texture.get(), &band, pixels.get(), 4 * band.w) != 0) return {};
+        band.y += band.h;
+    }
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
 }
 
 }  // namespace
@@ -49,12 +60,20 @@ const TextureCache::Image& TextureCache::findOrMake(Key key, Make make) {
     return entry->second;
 }
 
+void TextureCache::keep(const Picture& picture, float pixelsPerUnit) {
+    const auto entry = images.find({&picture, levelFor(picture, pixelsPerUnit), {}});
+    if (entry != images.end()) entry->second.lastFrame = frame;
+}
+
 const TextureCache::Image& TextureCache::picture(const Picture& picture, float pixelsPerUnit) {
     const int level = levelFor(picture, pixelsPerUnit);
     return findOrMake({&picture, level, {}}, [&] {
         if (picture.levels.empty()) return Image{};
-        Image image = upload(decode(content.read(picture.levels[level].file)), picture.box);
-        if (!image.texture) std::cerr << "Cannot show the picture " << picture.name << ": " << SDL_GetError() << '\n';
+        const PictureLevel& size = picture.levels[level];
+        const std::size_t bytes = std::size_t{4} * size.width * size.height;
+        makeRoom(bytes);
+        Image image{decode(device, content, size), picture.box, bytes};
+        if (!image.texture) std::cerr << "Cannot show the picture " << picture.name << '\n';
         return image;
     });
 }
@@ -79,13 +98,17 @@ TextureCache::Image TextureCache::upload(const Surface& pixels, const Rect& box)
 }
 
 void TextureCache::endFrame() {
-    while (totalBytes > budgetBytes) {
+    makeRoom(0);
+    ++frame;
+}
+
+void TextureCache::makeRoom(std::size_t bytes) {
+    while (!images.empty() && totalBytes + bytes > budgetBytes) {
         const auto oldest = std::ranges::min_element(images, {}, [](auto& entry) { return entry.second.lastFrame; });
         if (oldest->second.lastFrame == frame) break;
         totalBytes -= oldest->second.bytes;
         images.erase(oldest);
     }
-    ++frame;
 }
 
 void TextureCache::clear() {

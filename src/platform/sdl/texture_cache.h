@@ -28,6 +28,8 @@ public:
 
     TextureCache(SDL_Renderer& device, const Content& content) : device(device), content(content) {}
 
+    /// Announces that this frame will draw the picture, so that it is not dropped to make room for another.
+    void keep(const Picture& picture, float pixelsPerUnit);
     const Image& picture(const Picture& picture, float pixelsPerUnit);
     const Image& lettering(const TextField& field, const std::string& text, float pixelsPerUnit);
 
@@ -41,6 +43,8 @@ private:
 
     template <class Make>
     const Image& findOrMake(Key key, Make make);
+    /// Drops what was drawn longest ago, but nothing of this frame.
+    void makeRoom(std::size_t bytes);
     Image upload(const Surface& pixels, const Rect& box);
 
     SDL_Renderer& device;

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace wumble::sdl {
 namespace {
 
@@ -16,11 +12,6 @@ constexpr int usualRefreshRate = 60;
 constexpr int iconPixels = 128;
 
 Video startVideo() {
-#ifdef __GLIBC__
-    // Decoded pictures are large and short-lived. Left on the heap, they would keep it at twice the size.
-    constexpr int largeBlock = 128 << 10;
-    mallopt(M_MMAP_THRESHOLD, largeBlock);
-#endif
 #if defined(__linux__) && !defined(__ANDROID__)
     // Left to itself, SDL falls back to a driver that shows nothing. The user's SDL_VIDEODRIVER still wins.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
