@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "bake/patchwork.h"
 #include "bake/support.h"
 #include "platform/content/unit_format.h"
 
@@ -14,7 +15,7 @@ namespace wumble::bake {
 namespace {
 
 /// Raise this with every change to how pictures are rendered or cached.
-constexpr int rasterVersion = 3;
+constexpr int rasterVersion = 4;
 
 constexpr float pixelsPerUnit = 2.4F;
 constexpr float longestSide = 4000;  // Every graphics chip takes textures of 4096 pixels.
@@ -22,19 +23,8 @@ constexpr int levelCount = 4;
 constexpr int block = 1 << (levelCount - 1);  // Sides are multiples of this, so that every level halves exactly.
 constexpr int border = block / 2;
 constexpr float filterReach = 40;  // The measured outline leaves out what a blur spreads, in units.
-
-/// Premultiplied pixels as Cairo holds them: 0xAARRGGBB.
-struct Bitmap {
-    Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
-
-    std::uint32_t at(int x, int y) const {
-        return x < 0 || y < 0 || x >= width || y >= height ? 0 : pixels[y * width + x];
-    }
-
-    int width;
-    int height;
-    std::vector<std::uint32_t> pixels;
-};
+/// For a smaller level, patches would cost more than they save.
+constexpr int leastPixelsForPatches = 120'000;
 
 int wholeBlocks(float pixels) {
     return block * static_cast<int>(std::ceil(pixels / block - 0.001F));
@@ -213,16 +203,29 @@ Raster unpacked(const std::string& bytes) {
     return {unit::decodePicture(record.at("picture")), record.at("ink"), record.at("images")};
 }
 
-void addLevel(Raster& raster, Bitmap& bitmap) {
+void addTexture(Raster& raster, PictureLevel& level, Bitmap& texture) {
     constexpr int mostPixelsInABand = 60'000;
-    const int rows = std::max(1, mostPixelsInABand / bitmap.width);
-    PictureLevel level{bitmap.width, bitmap.height};
-    for (int top = 0; top < bitmap.height; top += rows) {
-        std::string image = imageOf(bitmap, top, std::min(rows, bitmap.height - top));
+    const int rows = std::max(1, mostPixelsInABand / texture.width);
+    level.textureWidth = texture.width;
+    level.textureHeight = texture.height;
+    for (int top = 0; top < texture.height; top += rows) {
+        std::string image = imageOf(texture, top, std::min(rows, texture.height - top));
         level.bands.push_back("levels/" + hex(hashOf(image)) + ".webp");
         raster.images[level.bands.back()] = std::move(image);
     }
-    raster.picture.levels.push_back(std::move(level));
+}
+
+void addLevel(Raster& raster, Bitmap& bitmap) {
+    PictureLevel& level = raster.picture.levels.emplace_back(PictureLevel{bitmap.width, bitmap.height});
+    if (bitmap.width * bitmap.height >= leastPixelsForPatches) {
+        Patchwork patchwork = cutIntoPatches(bitmap);
+        if (!patchwork.patches.empty() && patchwork.texture.height <= longestSide) {
+            level.patches = std::move(patchwork.patches);
+            addTexture(raster, level, patchwork.texture);
+            return;
+        }
+    }
+    addTexture(raster, level, bitmap);
 }
 
 Raster rendered(const Drawing& drawing) {
@@ -232,6 +235,12 @@ Raster rendered(const Drawing& drawing) {
     for (int level = 0; level < levelCount; ++level) {
         if (level > 0) bitmap = halved(bitmap);
         addLevel(raster, bitmap);
+    }
+    // Of the smallest level, whose edges are the softest.
+    Picture& picture = raster.picture;
+    if (!picture.levels[0].patches.empty()) {
+        const Rect& box = picture.box;
+        picture.opaqueBox = Matrix::placed({box.x, box.y}, {box.width, box.height}).apply(largestOpaqueBox(bitmap));
     }
     return raster;
 }

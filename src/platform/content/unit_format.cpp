@@ -3,6 +3,7 @@
 #include <xxhash.h>
 
 #include <bit>
+#include <cstring>
 
 namespace wumble {
 
@@ -23,13 +24,26 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Colour, red, green, blue)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Taps, self, children)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(FrameLabel, frame, name)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(FrameLoop, frame, playFrom)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PictureLevel, width, height, bands)
+
+/// Patches are many, so they too are stored as they lie in memory.
+static void to_json(json& record, const PictureLevel& level) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(level.patches.data());
+    const json patches = json::binary({bytes, bytes + level.patches.size() * sizeof(Patch)});
+    record = {level.width, level.height, patches, level.textureWidth, level.textureHeight, level.bands};
+}
+
+static void from_json(const json& record, PictureLevel& level) {
+    const auto& bytes = record.at(2).get_binary();
+    std::vector<Patch> patches(bytes.size() / sizeof(Patch));
+    if (!patches.empty()) std::memcpy(patches.data(), bytes.data(), patches.size() * sizeof(Patch));
+    level = {record.at(0), record.at(1), std::move(patches), record.at(3), record.at(4), record.at(5)};
+}
 
 namespace unit {
 namespace {
 
 /// Raise this with every change to the format: older files then fail to load.
-constexpr std::uint64_t formatVersion = 2;
+constexpr std::uint64_t formatVersion = 3;
 
 template <class T>
 std::optional<T> optionalAt(const json& record, const char* key) {
@@ -132,8 +146,9 @@ json encode(const Picture& picture) {
     std::vector<std::uint8_t> bits((mask.solid.size() + 7) / 8);
     for (std::size_t cell = 0; cell < mask.solid.size(); ++cell)
         bits[cell / 8] |= (mask.solid[cell] ? 1 : 0) << cell % 8;
-    return {{"name", picture.name},    {"box", picture.box}, {"levels", picture.levels},
-            {"columns", mask.columns}, {"rows", mask.rows},  {"solid", json::binary(std::move(bits))}};
+    return {{"name", picture.name},       {"box", picture.box}, {"levels", picture.levels},
+            {"columns", mask.columns},    {"rows", mask.rows},  {"solid", json::binary(std::move(bits))},
+            {"opaque", picture.opaqueBox}};
 }
 
 Picture decodePicture(const json& record) {
@@ -141,7 +156,7 @@ Picture decodePicture(const json& record) {
     const auto& bits = record.at("solid").get_binary();
     mask.solid.resize(static_cast<std::size_t>(mask.columns) * mask.rows);
     for (std::size_t cell = 0; cell < mask.solid.size(); ++cell) mask.solid[cell] = (bits.at(cell / 8) >> cell % 8) & 1;
-    return {record.at("name"), record.at("box"), std::move(mask), record.at("levels")};
+    return {record.at("name"), record.at("box"), std::move(mask), record.at("levels"), record.at("opaque")};
 }
 
 json encode(const ClipDefinition& clip, const StanceStore& store) {

@@ -3,6 +3,7 @@
 // What the content says about clips, apart from any playing instance. Definitions never change once they are
 // handed out, and they outlive every instance.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,11 +21,46 @@ struct HitMask {
     std::vector<bool> solid;
 };
 
+/// Blue, green, red and alpha, premultiplied.
+using Bgra = std::array<std::uint8_t, 4>;
+
+/// A row of square cells of a large picture, in the pixels of its level. Either it has pixels in the level's
+/// texture, or it is a mere shade between the colours of its corners.
+struct Patch {
+    static constexpr int cell = 32;
+
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int textureX = -1;
+    int textureY = -1;
+    std::array<Bgra, 4> corners{};  ///< Top left, top right, bottom left, bottom right.
+
+    bool isShade() const { return textureX < 0; }
+
+    std::array<float, 4> shadeAt(Point p) const {
+        const float across = (p.x - left) / (right - left);
+        const float down = (p.y - top) / (bottom - top);
+        std::array<float, 4> shade{};
+        for (std::size_t i = 0; i < shade.size(); ++i) {
+            const float upper = corners[0][i] + (corners[1][i] - corners[0][i]) * across;
+            const float lower = corners[2][i] + (corners[3][i] - corners[2][i]) * across;
+            shade[i] = upper + (lower - upper) * down;
+        }
+        return shade;
+    }
+};
+
 /// One baked size of a picture. Its pixels are premultiplied and cover the picture's box exactly.
 struct PictureLevel {
     int width = 0;
     int height = 0;
-    /// The files of its horizontal bands, from the top. In one piece, a backdrop would need twice its size to decode.
+    /// What is not transparent of a large level. A small one has none: its texture is the whole picture.
+    std::vector<Patch> patches;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    /// The files of the texture's horizontal bands, from the top, which are decoded side by side.
     std::vector<std::string> bands;
 };
 
@@ -33,6 +69,7 @@ struct Picture {
     Rect box;
     HitMask hitMask;
     std::vector<PictureLevel> levels;  ///< Largest first.
+    Rect opaqueBox;                    ///< Nothing shows through this part. Small pictures leave it empty.
 };
 
 enum class Align : std::uint8_t { left, centre, right };

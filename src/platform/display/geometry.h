@@ -67,6 +67,9 @@ struct Matrix {
     /// A collapsed transform has no inverse; its stand-in sends every point far out of the view.
     Matrix inverse() const;
 
+    /// It may scale and mirror, but does not turn.
+    bool isUpright() const { return b == 0 && c == 0; }
+
     /// `inner` is applied first.
     Matrix operator*(const Matrix& inner) const {
         return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,

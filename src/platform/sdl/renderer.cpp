@@ -52,6 +52,12 @@ Rect covered(const Rect& box) {
     return {corner.x, corner.y, std::ceil(box.right()) - corner.x, std::ceil(box.bottom()) - corner.y};
 }
 
+/// The whole pixels whose centres lie in the box: those that drawing it paints.
+Rect painted(const Rect& box) {
+    const Point corner{std::round(box.x), std::round(box.y)};
+    return {corner.x, corner.y, std::round(box.right()) - corner.x, std::round(box.bottom()) - corner.y};
+}
+
 /// Takes the commands before the group's next divider or end off the front of `rest`, and drops that marker.
 std::span<const draw::Command> takeSection(std::span<const draw::Command>& rest) {
     std::size_t length = 0;
@@ -71,7 +77,7 @@ std::span<const draw::Command> takeSection(std::span<const draw::Command>& rest)
 
 bool isUprightBox(std::span<const draw::Command> shape) {
     const auto* fill = shape.size() == 1 ? std::get_if<draw::Fill>(&shape.front()) : nullptr;
-    return fill && fill->matrix.b == 0 && fill->matrix.c == 0;
+    return fill && fill->matrix.isUpright();
 }
 
 SDL_Renderer* openDevice(SDL_Window& window, bool waitForDisplay) {
@@ -153,7 +159,9 @@ void Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels) 
         if (sprite) cache.keep(*sprite->picture, largestScale(toPixels * sprite->matrix));
     }
     usedLayers = false;
-    drawAll(list, {SDL_GetRenderTarget(device()), pixels});
+    std::vector<Cover> covers;
+    findCovers(list, covered(pixels), covers);
+    drawAll(list, {SDL_GetRenderTarget(device()), pixels, {}, covers});
     if (!usedLayers) spareLayers.clear();
     SDL_RenderSetClipRect(device(), nullptr);
     cache.endFrame();
@@ -164,16 +172,52 @@ void Renderer::forgetTextures() {
     spareLayers.clear();
 }
 
+void Renderer::findCovers(Commands commands, const Rect& clip, std::vector<Cover>& covers) const {
+    // Small covers would only cut what lies beneath into crumbs.
+    constexpr float leastShareOfView = 0.03F;
+    const float leastPixels = leastShareOfView * viewWidth * toPixels.a * viewHeight * toPixels.d;
+    while (!commands.empty()) {
+        const draw::Command& command = commands.front();
+        commands = commands.subspan(1);
+        const auto add = [&](const auto& item, const Rect& box, float margin) {
+            if (item.alpha < 1 || !item.matrix.isUpright() || box.empty()) return;
+            const Rect pixels =
+                painted(grown((toPixels * item.matrix).apply(box), {margin, margin})).intersection(clip);
+            if (!pixels.empty() && pixels.width * pixels.height >= leastPixels) covers.push_back({&command, pixels});
+        };
+        if (const auto* sprite = std::get_if<draw::Sprite>(&command)) {
+            add(*sprite, sprite->picture->opaqueBox, -0.1F);  // An edge through a pixel's centre may round either way.
+        } else if (const auto* box = std::get_if<draw::Fill>(&command)) {
+            add(*box, box->box, 0);
+        } else if (std::holds_alternative<draw::BeginGlow>(command)) {
+            takeSection(commands);
+        } else if (const auto* mask = std::get_if<draw::BeginMask>(&command)) {
+            const bool onlyClips = isUprightBox(takeSection(commands));
+            const Commands inside = takeSection(commands);
+            if (onlyClips) findCovers(inside, covered(toPixels.apply(mask->box)).intersection(clip), covers);
+        }
+    }
+}
+
+Region Renderer::visiblePart(const draw::Command& command, const Rect& pixels, const Target& target) {
+    const Rect box = covered(pixels).intersection(covered(target.clip));
+    if (box.empty()) return {};
+    Region region{box};
+    for (const Cover& cover : target.covers) {
+        if (cover.by > &command && cover.pixels.overlaps(box)) subtract(region, cover.pixels);
+    }
+    return region;
+}
+
 void Renderer::drawAll(Commands commands, const Target& target) {
     bind(target);
     while (!commands.empty()) {
         const draw::Command& command = commands.front();
         commands = commands.subspan(1);
         if (const auto* sprite = std::get_if<draw::Sprite>(&command)) {
-            // What lies outside is not even uploaded.
-            if ((toPixels * sprite->matrix).apply(sprite->picture->box).overlaps(target.clip)) drawSprite(*sprite);
+            drawSprite(*sprite, visiblePart(command, (toPixels * sprite->matrix).apply(sprite->picture->box), target));
         } else if (const auto* box = std::get_if<draw::Fill>(&command)) {
-            drawFill(*box);
+            drawFill(*box, visiblePart(command, (toPixels * box->matrix).apply(box->box), target));
         } else if (const auto* text = std::get_if<draw::Text>(&command)) {
             drawText(*text);
         } else if (const auto* glow = std::get_if<draw::BeginGlow>(&command)) {
@@ -185,13 +229,35 @@ void Renderer::drawAll(Commands commands, const Target& target) {
     }
 }
 
-void Renderer::drawSprite(const draw::Sprite& sprite) {
+void Renderer::drawSprite(const draw::Sprite& sprite, Region visible) {
+    if (visible.empty()) return;  // It is not even uploaded.
     const Matrix matrix = toPixels * sprite.matrix;
-    drawImage(cache.picture(*sprite.picture, largestScale(matrix)), matrix, sprite.alpha);
+    const TextureCache::Image& image = cache.picture(*sprite.picture, largestScale(matrix));
+    if (!image.texture || image.level->patches.empty()) {
+        drawImage(image, matrix, sprite.alpha);
+        return;
+    }
+    const Rect& box = image.box;
+    const Matrix toBox =
+        Matrix::placed({box.x, box.y}, {box.width / image.level->width, box.height / image.level->height});
+    for (Rect& part : visible) part = moved(part, -origin.x, -origin.y);
+    mesh.build(*image.level, Matrix::placed({-origin.x, -origin.y}) * matrix * toBox, std::min(sprite.alpha, 1.0F),
+               visible);
+    triangles(nullptr, mesh.shaded, blendOver);
+    triangles(image.texture.get(), mesh.textured, blendOver);
 }
 
-void Renderer::drawFill(const draw::Fill& box) {
-    quad(nullptr, {}, box.box, toPixels * box.matrix, premultiplied(box.colour, box.alpha), blendOver);
+void Renderer::drawFill(const draw::Fill& box, const Region& visible) {
+    const Matrix matrix = toPixels * box.matrix;
+    const SDL_Color colour = premultiplied(box.colour, box.alpha);
+    if (!matrix.isUpright()) {
+        quad(nullptr, {}, box.box, matrix, colour, blendOver);
+        return;
+    }
+    for (const Rect& part : visible) {
+        const Rect pixels = painted(matrix.apply(box.box)).intersection(part);
+        if (!pixels.empty()) fill(pixels, colour, blendOver);
+    }
 }
 
 void Renderer::drawText(const draw::Text& text) {
@@ -245,7 +311,7 @@ void Renderer::drawMasked(const draw::BeginMask& begin, Commands shape, Commands
     const Rect box = covered(toPixels.apply(begin.box)).intersection(target.clip);
     if (box.empty()) return;
     if (isUprightBox(shape)) {
-        drawAll(inside, {target.texture, box, target.origin});
+        drawAll(inside, {target.texture, box, target.origin, target.covers});
         bind(target);
         return;
     }
@@ -285,14 +351,18 @@ void Renderer::quad(SDL_Texture* texture, const Rect& part, const Rect& box, con
                                 std::clamp(part.y + part.height * down, 0.0F, 1.0F)};
         return SDL_Vertex{{at.x - origin.x, at.y - origin.y}, colour, source};
     };
-    const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-    constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+    triangles(texture, std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)},
+              blend);
+}
+
+void Renderer::triangles(SDL_Texture* texture, std::span<const SDL_Vertex> corners, SDL_BlendMode blend) {
+    if (corners.empty()) return;
     if (texture) {
         SDL_SetTextureBlendMode(texture, blend);
     } else {
         SDL_SetRenderDrawBlendMode(device(), blend);
     }
-    SDL_RenderGeometry(device(), texture, corners.data(), corners.size(), triangles.data(), triangles.size());
+    SDL_RenderGeometry(device(), texture, corners.data(), static_cast<int>(corners.size()), nullptr, 0);
 }
 
 }  // namespace wumble::sdl

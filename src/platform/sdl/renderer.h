@@ -6,6 +6,7 @@
 
 #include "platform/display/draw_list.h"
 #include "platform/sdl/handles.h"
+#include "platform/sdl/mesh.h"
 #include "platform/sdl/texture_cache.h"
 
 namespace wumble::sdl {
@@ -26,17 +27,26 @@ public:
 private:
     using Commands = std::span<const draw::Command>;
 
+    /// Whole pixels that a command paints over, so that those before it need not.
+    struct Cover {
+        const draw::Command* by = nullptr;
+        Rect pixels;
+    };
     /// Where drawing goes: a texture (null for the window) and the part of it that may change.
     struct Target {
         SDL_Texture* texture = nullptr;
         Rect clip;
         Point origin;  ///< The pixel for which the texture's top left corner stands.
+        std::span<const Cover> covers;
     };
     class Layer;
 
+    void findCovers(Commands commands, const Rect& clip, std::vector<Cover>& covers) const;
+    static Region visiblePart(const draw::Command& command, const Rect& pixels, const Target& target);
+
     void drawAll(Commands commands, const Target& target);
-    void drawSprite(const draw::Sprite& sprite);
-    void drawFill(const draw::Fill& fill);
+    void drawSprite(const draw::Sprite& sprite, Region visible);
+    void drawFill(const draw::Fill& fill, const Region& visible);
     void drawText(const draw::Text& text);
     void drawImage(const TextureCache::Image& image, const Matrix& matrix, float alpha);
     void drawGlowing(const draw::BeginGlow& begin, Commands inside, const Target& target);
@@ -47,9 +57,11 @@ private:
     void fill(const Rect& box, SDL_Color colour, SDL_BlendMode blend);
     void quad(SDL_Texture* texture, const Rect& part, const Rect& box, const Matrix& matrix, SDL_Color colour,
               SDL_BlendMode blend);
+    void triangles(SDL_Texture* texture, std::span<const SDL_Vertex> corners, SDL_BlendMode blend);
 
     DeviceHandle deviceHandle;
     TextureCache cache;
+    PatchMesh mesh;  ///< Kept for its memory.
     Matrix toPixels;
     Point origin;  ///< Of the bound target.
     std::vector<Texture> spareLayers;

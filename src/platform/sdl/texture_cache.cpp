@@ -3,8 +3,12 @@
 #include <webp/decode.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <deque>
+#include <future>
 #include <iostream>
+#include <utility>
 
 #include "platform/content/content.h"
 
@@ -31,16 +35,40 @@ int levelFor(const Picture& picture, float pixelsPerUnit) {
     return level;
 }
 
+std::size_t bytesOf(const PictureLevel& level) {
+    return std::size_t{4} * level.textureWidth * level.textureHeight;
+}
+
+struct Band {
+    Handle<void, WebPFree> pixels;
+    int height = 0;
+};
+
 /// Straight into the device's own layout: converting a backdrop would take as long as decoding it.
+Band decodeBand(const Content::Bytes& file) {
+    Band band;
+    band.pixels.reset(WebPDecodeBGRA(file.data(), file.size(), nullptr, &band.height));
+    return band;
+}
+
+/// While one band is uploaded, other threads decode the next few.
 Texture decode(SDL_Renderer& device, const Content& content, const PictureLevel& level) {
-    Texture texture(
-        SDL_CreateTexture(&device, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, level.width, level.height));
-    SDL_Rect band{};
-    for (const std::string& name : level.bands) {
-        const Content::Bytes file = content.read(name);
-        const Handle<void, WebPFree> pixels(WebPDecodeBGRA(file.data(), file.size(), &band.w, &band.h));
-        if (!texture || !pixels || SDL_UpdateTexture(texture.get(), &band, pixels.get(), 4 * band.w) != 0) return {};
-        band.y += band.h;
+    constexpr std::size_t bandsAtOnce = 4;
+    Texture texture(SDL_CreateTexture(&device, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, level.textureWidth,
+                                      level.textureHeight));
+    if (!texture) return {};
+    std::deque<std::future<Band>> ahead;
+    auto unread = level.bands.begin();
+    for (SDL_Rect place{0, 0, level.textureWidth, 0}; unread != level.bands.end() || !ahead.empty();
+         place.y += place.h) {
+        for (; unread != level.bands.end() && ahead.size() < bandsAtOnce; ++unread) {
+            const auto thread = ahead.empty() ? std::launch::deferred : std::launch::async | std::launch::deferred;
+            ahead.push_back(std::async(thread, decodeBand, content.read(*unread)));
+        }
+        const Band band = ahead.front().get();
+        ahead.pop_front();
+        place.h = band.height;
+        if (!band.pixels || SDL_UpdateTexture(texture.get(), &place, band.pixels.get(), 4 * place.w) != 0) return {};
     }
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
@@ -61,8 +89,12 @@ const TextureCache::Image& TextureCache::findOrMake(Key key, Make make) {
 }
 
 void TextureCache::keep(const Picture& picture, float pixelsPerUnit) {
-    const auto entry = images.find({&picture, levelFor(picture, pixelsPerUnit), {}});
-    if (entry != images.end()) entry->second.lastFrame = frame;
+    const int level = levelFor(picture, pixelsPerUnit);
+    if (const auto entry = images.find({&picture, level, {}}); entry != images.end()) {
+        entry->second.lastFrame = frame;
+    } else if (!picture.levels.empty()) {
+        awaited.insert(&picture.levels[level]);
+    }
 }
 
 const TextureCache::Image& TextureCache::picture(const Picture& picture, float pixelsPerUnit) {
@@ -70,9 +102,8 @@ const TextureCache::Image& TextureCache::picture(const Picture& picture, float p
     return findOrMake({&picture, level, {}}, [&] {
         if (picture.levels.empty()) return Image{};
         const PictureLevel& size = picture.levels[level];
-        const std::size_t bytes = std::size_t{4} * size.width * size.height;
-        makeRoom(bytes);
-        Image image{decode(device, content, size), picture.box, bytes};
+        makeRoomForAwaited();
+        Image image{decode(device, content, size), picture.box, bytesOf(size), &size};
         if (!image.texture) std::cerr << "Cannot show the picture " << picture.name << '\n';
         return image;
     });
@@ -98,8 +129,23 @@ TextureCache::Image TextureCache::upload(const Surface& pixels, const Rect& box)
 }
 
 void TextureCache::endFrame() {
+    awaited.clear();
     makeRoom(0);
     ++frame;
+}
+
+/// For all at once: a new scene then finds the old one's memory free, and in one piece.
+void TextureCache::makeRoomForAwaited() {
+    if (awaited.empty()) return;
+    std::size_t bytes = 0;
+    for (const PictureLevel* level : std::exchange(awaited, {})) bytes += bytesOf(*level);
+    makeRoom(bytes);
+
+    // Mesa holds on to the last frame's textures until it has begun to draw the next.
+    constexpr std::array<SDL_Vertex, 3> transparent{{{{0, 0}}, {{2, 0}}, {{0, 2}}}};
+    SDL_SetRenderDrawBlendMode(&device, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(&device, nullptr, transparent.data(), transparent.size(), nullptr, 0);
+    SDL_RenderFlush(&device);
 }
 
 void TextureCache::makeRoom(std::size_t bytes) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -23,12 +24,13 @@ public:
         Texture texture;  ///< Premultiplied; null when it cannot be read.
         Rect box;
         std::size_t bytes = 0;
+        const PictureLevel* level = nullptr;  ///< Null for lettering.
         std::uint64_t lastFrame = 0;
     };
 
     TextureCache(SDL_Renderer& device, const Content& content) : device(device), content(content) {}
 
-    /// Announces that this frame will draw the picture, so that it is not dropped to make room for another.
+    /// Announces that this frame will draw the picture, so that it is kept, or room is made for it.
     void keep(const Picture& picture, float pixelsPerUnit);
     const Image& picture(const Picture& picture, float pixelsPerUnit);
     const Image& lettering(const TextField& field, const std::string& text, float pixelsPerUnit);
@@ -45,12 +47,14 @@ private:
     const Image& findOrMake(Key key, Make make);
     /// Drops what was drawn longest ago, but nothing of this frame.
     void makeRoom(std::size_t bytes);
+    void makeRoomForAwaited();
     Image upload(const Surface& pixels, const Rect& box);
 
     SDL_Renderer& device;
     const Content& content;
     std::optional<Typesetter> typesetter;
     std::map<Key, Image> images;
+    std::set<const PictureLevel*> awaited;  ///< Announced in this frame, and not yet there.
     std::size_t totalBytes = 0;
     std::uint64_t frame = 0;
 };

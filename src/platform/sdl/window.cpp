@@ -29,6 +29,7 @@ SDL_Window* openWindow(const char* title, bool fullscreen) {
         scale = std::min({scale, static_cast<float>(desktop.w) / viewWidth * largestShareOfDesktop,
                           static_cast<float>(desktop.h) / viewHeight * largestShareOfDesktop});
     }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // Nothing needs it, and it would be as large as the picture.
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     return require(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -23,16 +23,24 @@ class Rendering : public testing::Test {
 protected:
     void SetUp() override {
         folder.write("content/shell/shapes.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
-            <g id="disc"><circle r="20" fill="#ffffff"/></g></svg>)");
-        folder.write("content/shell/shapes.yaml", "Disc: {children: [shapes.disc]}");
+            <g id="disc"><circle r="20" fill="#ffffff"/></g>
+            <g id="card"><rect x="-120" y="-120" width="240" height="240" rx="40" fill="#ff0000"/>
+                <circle cx="-50" cy="-50" r="30" fill="#0000ff"/></g></svg>)");
+        folder.write("content/shell/shapes.yaml", "Disc: {children: [shapes.disc, shapes.card]}");
         ASSERT_EQ(bake::bakeUnits({folder.path / "content", folder.path}), std::vector<std::string>{});
         ASSERT_TRUE(content.load("shell"));
         picture = std::get<const Picture*>(content.find("Disc")->placements.at(0).content);
+        largePicture = std::get<const Picture*>(content.find("Disc")->placements.at(1).content);
     }
 
     /// White, in the middle, of radius 20 times `scale`.
     Sprite disc(float scale = 1, float alpha = 1) const {
         return {picture, Matrix::placed(whole.centre(), {scale, scale}, 30), alpha};
+    }
+
+    /// Red with round corners, 240 times `scale` wide, with a blue spot towards its top left.
+    Sprite card(Point at, Point scale, float degrees = 0, float alpha = 1) const {
+        return {largePicture, Matrix::placed(at, scale, degrees), alpha};
     }
 
     void show(Colour background, const DrawList& list) {
@@ -55,6 +63,7 @@ protected:
     Content content{folder.path};
     Canvas canvas{content, side, side};
     const Picture* picture = nullptr;
+    const Picture* largePicture = nullptr;
 };
 
 TEST_F(Rendering, WhiteOnWhiteHasNoFringeAtAnyScaleAndFadesEvenly) {
@@ -64,6 +73,50 @@ TEST_F(Rendering, WhiteOnWhiteHasNoFringeAtAnyScaleAndFadesEvenly) {
     }
     show(black, {disc(1, 0.5F)});
     EXPECT_NEAR(canvas.pixel(50, 50).green, 128, 2);
+}
+
+TEST_F(Rendering, ALargePictureKeepsFewPixelsAndShowsNoSeams) {
+    const PictureLevel& level = largePicture->levels.at(0);
+    EXPECT_LT(level.textureWidth * level.textureHeight, level.width * level.height / 2);
+
+    // The view lies across the spot's edge, where patches with and without pixels meet. A gap or an overlap would
+    // show in the sum of the two colours.
+    for (const auto& [scale, degrees] : {std::pair{Point{2.13F, 2.13F}, 0.F}, {{-1.7F, 1.9F}, 0.F}, {{2, 2}, 17.F}}) {
+        const Point edge = Matrix::placed({}, scale, degrees).apply(Point{-20, -50});
+        show(black, {card({50.3F - edge.x, 50.5F - edge.y}, scale, degrees, 0.5F)});
+        EXPECT_NEAR(canvas.pixel(scale.x > 0 ? 40 : 60, 50).blue, 128, 2);
+        EXPECT_NEAR(canvas.pixel(scale.x > 0 ? 60 : 40, 50).red, 128, 2);
+        for (int i = 0; i < side * side; ++i) {
+            const Colour pixel = canvas.pixel(i % side, i / side);
+            ASSERT_NEAR(pixel.red + pixel.blue, 128, 3) << degrees << " degrees, at " << i % side << ", " << i / side;
+        }
+    }
+}
+
+TEST_F(Rendering, WhatLiesBeneathIsLeftOutOnlyWhereItCannotBeSeen) {
+    // A whole view, squeezed: only what is large in it counts as a cover.
+    const auto over = [&](DrawList list) {
+        list.insert(list.begin(), Fill{viewRect, blue});
+        canvas.clear(black);
+        canvas.draw(list, {0, 0, 400, 400});
+    };
+    const Sprite cover = card({200, 200}, {1, 1});
+    over({cover});
+    EXPECT_EQ(canvas.pixel(60, 60), red);
+    EXPECT_EQ(canvas.pixel(21, 21), blue) << "a round corner";
+    for (int x = 0; x < side; ++x) EXPECT_GT(canvas.pixel(x, 60).red + canvas.pixel(x, 60).blue, 250) << x;
+
+    over({card({200, 200}, {1, 1}, 0, 0.5F)});
+    EXPECT_NEAR(canvas.pixel(60, 60).blue, 128, 2) << "faded";
+    over({card({200, 200}, {1, 1}, 45)});
+    EXPECT_EQ(canvas.pixel(25, 75), blue) << "turned";
+    const Rect leftHalf{0, 0, 200, 400};
+    over({BeginMask{leftHalf}, Fill{leftHalf}, BeginMasked{}, cover, End{}});
+    EXPECT_EQ(canvas.pixel(60, 60), blue) << "clipped";
+    over({BeginMask{viewRect}, disc(), BeginMasked{}, cover, End{}});
+    EXPECT_EQ(canvas.pixel(60, 60), blue) << "masked";
+    over({cover, Fill{{220, 220, 40, 40}, white}});
+    EXPECT_EQ(canvas.pixel(60, 60), white) << "above it";
 }
 
 TEST_F(Rendering, AGlowFollowsTheShapeBehindItAndFadesOut) {
