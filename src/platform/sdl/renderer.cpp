@@ -158,6 +158,7 @@ void Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels) 
         const auto* sprite = std::get_if<draw::Sprite>(&command);
         if (sprite) cache.keep(*sprite->picture, largestScale(toPixels * sprite->matrix));
     }
+    if (cache.makeRoomForAnnounced()) software.releaseLastBatch();
     usedLayers = false;
     std::vector<Cover> covers;
     findCovers(list, covered(pixels), covers);
@@ -330,6 +331,7 @@ void Renderer::bind(const Target& target) {
     const Rect box = covered(moved(target.clip, -origin.x, -origin.y));
     const SDL_Rect clip{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
                         static_cast<int>(box.height)};
+    if (SDL_GetRenderTarget(device()) != target.texture) software.finishDrawing();
     SDL_SetRenderTarget(device(), target.texture);
     SDL_RenderSetClipRect(device(), &clip);
 }

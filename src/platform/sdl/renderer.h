@@ -7,6 +7,7 @@
 #include "platform/display/draw_list.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/mesh.h"
+#include "platform/sdl/software_device.h"
 #include "platform/sdl/texture_cache.h"
 
 namespace wumble::sdl {
@@ -60,6 +61,7 @@ private:
     void triangles(SDL_Texture* texture, std::span<const SDL_Vertex> corners, SDL_BlendMode blend);
 
     DeviceHandle deviceHandle;
+    SoftwareDevice software{*deviceHandle};
     TextureCache cache;
     PatchMesh mesh;  ///< Kept for its memory.
     Matrix toPixels;

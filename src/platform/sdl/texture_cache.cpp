@@ -3,7 +3,6 @@
 #include <webp/decode.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <deque>
 #include <future>
@@ -102,7 +101,6 @@ const TextureCache::Image& TextureCache::picture(const Picture& picture, float p
     return findOrMake({&picture, level, {}}, [&] {
         if (picture.levels.empty()) return Image{};
         const PictureLevel& size = picture.levels[level];
-        makeRoomForAwaited();
         Image image{decode(device, content, size), picture.box, bytesOf(size), &size};
         if (!image.texture) std::cerr << "Cannot show the picture " << picture.name << '\n';
         return image;
@@ -129,23 +127,15 @@ TextureCache::Image TextureCache::upload(const Surface& pixels, const Rect& box)
 }
 
 void TextureCache::endFrame() {
-    awaited.clear();
     makeRoom(0);
     ++frame;
 }
 
-/// For all at once: a new scene then finds the old one's memory free, and in one piece.
-void TextureCache::makeRoomForAwaited() {
-    if (awaited.empty()) return;
+bool TextureCache::makeRoomForAnnounced() {
     std::size_t bytes = 0;
     for (const PictureLevel* level : std::exchange(awaited, {})) bytes += bytesOf(*level);
     makeRoom(bytes);
-
-    // Mesa holds on to the last frame's textures until it has begun to draw the next.
-    constexpr std::array<SDL_Vertex, 3> transparent{{{{0, 0}}, {{2, 0}}, {{0, 2}}}};
-    SDL_SetRenderDrawBlendMode(&device, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(&device, nullptr, transparent.data(), transparent.size(), nullptr, 0);
-    SDL_RenderFlush(&device);
+    return bytes > 0;
 }
 
 void TextureCache::makeRoom(std::size_t bytes) {

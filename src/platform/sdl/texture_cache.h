@@ -32,6 +32,9 @@ public:
 
     /// Announces that this frame will draw the picture, so that it is kept, or room is made for it.
     void keep(const Picture& picture, float pixelsPerUnit);
+    /// For all announced pictures at once, so that a new scene finds the old one's memory free. Returns whether
+    /// any is missing.
+    bool makeRoomForAnnounced();
     const Image& picture(const Picture& picture, float pixelsPerUnit);
     const Image& lettering(const TextField& field, const std::string& text, float pixelsPerUnit);
 
@@ -47,7 +50,6 @@ private:
     const Image& findOrMake(Key key, Make make);
     /// Drops what was drawn longest ago, but nothing of this frame.
     void makeRoom(std::size_t bytes);
-    void makeRoomForAwaited();
     Image upload(const Surface& pixels, const Rect& box);
 
     SDL_Renderer& device;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace wumble::sdl {
+
+/// Keeps Mesa's software device, whose textures lie in the program's own memory, from hoarding them. With a
+/// graphics chip it does nothing.
+///
+/// That device gathers drawing into batches, and a batch holds on to its textures until it is used again. A second
+/// batch is taken only while the first is busy, so it may keep a whole stage's pictures long after the stage.
+class SoftwareDevice {
+public:
+    explicit SoftwareDevice(SDL_Renderer& device);
+
+    /// Call before the target changes: the first batch is then free again, and no second one is taken.
+    void finishDrawing() const;
+    /// Call after textures were destroyed, to have their memory back at once.
+    void releaseLastBatch() const;
+
+private:
+    SDL_Renderer& device;
+    void (*glFinish)() = nullptr;  ///< Null for any other device.
+};
+
+}  // namespace wumble::sdl
