@@ -75,9 +75,18 @@ std::span<const draw::Command> takeSection(std::span<const draw::Command>& rest)
     return section;
 }
 
+const draw::Fill* asBox(std::span<const draw::Command> shape) {
+    return shape.size() == 1 ? std::get_if<draw::Fill>(&shape.front()) : nullptr;
+}
+
 bool isUprightBox(std::span<const draw::Command> shape) {
-    const auto* fill = shape.size() == 1 ? std::get_if<draw::Fill>(&shape.front()) : nullptr;
-    return fill && fill->matrix.isUpright();
+    return asBox(shape) && asBox(shape)->matrix.isUpright();
+}
+
+Point sizeOf(const Texture& texture) {
+    SDL_Point size{};
+    SDL_QueryTexture(texture.get(), nullptr, nullptr, &size.x, &size.y);
+    return {static_cast<float>(size.x), static_cast<float>(size.y)};
 }
 
 SDL_Renderer* openDevice(SDL_Window& window, bool waitForDisplay) {
@@ -113,33 +122,34 @@ public:
     Target target;
 
 private:
-    /// Sizes go in steps, so that an object which moves or breathes finds its layer again in the next frame.
+    /// Any spare that is large enough serves. Else one is replaced by a larger, in steps, so that an object which
+    /// moves or grows soon finds a layer that lasts.
     void borrow() {
         constexpr float step = 128;
-        extent.width = std::ceil(extent.width / step) * step;
-        extent.height = std::ceil(extent.height / step) * step;
-        const SDL_Point wanted{static_cast<int>(extent.width), static_cast<int>(extent.height)};
-
         renderer.usedLayers = true;
         auto& spares = renderer.spareLayers;
         const auto spare = std::ranges::find_if(spares, [&](const Texture& each) {
-            SDL_Point size{};
-            SDL_QueryTexture(each.get(), nullptr, nullptr, &size.x, &size.y);
-            return size.x == wanted.x && size.y == wanted.y;
+            return sizeOf(each).x >= extent.width && sizeOf(each).y >= extent.height;
         });
         if (spare != spares.end()) {
             texture = std::move(*spare);
             spares.erase(spare);
-            return;
+        } else {
+            Point size{std::ceil(extent.width / step) * step, std::ceil(extent.height / step) * step};
+            if (!spares.empty()) {
+                size = {std::max(size.x, sizeOf(spares.back()).x), std::max(size.y, sizeOf(spares.back()).y)};
+                renderer.software.destroyTarget(std::move(spares.back()));
+                spares.pop_back();
+            }
+            texture.reset(
+                require(SDL_CreateTexture(renderer.device(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          static_cast<int>(size.x), static_cast<int>(size.y)),
+                        "no memory for a layer"));
+            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         }
-        if (spares.size() >= mostSpareLayers) spares.erase(spares.begin());
-        texture.reset(require(SDL_CreateTexture(renderer.device(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                                wanted.x, wanted.y),
-                              "no memory for a layer"));
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        extent.width = sizeOf(texture).x;
+        extent.height = sizeOf(texture).y;
     }
-
-    static constexpr std::size_t mostSpareLayers = 6;
 
     Renderer& renderer;
     Rect extent;
@@ -163,7 +173,7 @@ void Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels) 
     std::vector<Cover> covers;
     findCovers(list, covered(pixels), covers);
     drawAll(list, {SDL_GetRenderTarget(device()), pixels, {}, covers});
-    if (!usedLayers) spareLayers.clear();
+    if (!usedLayers) dropSpareLayers();
     SDL_RenderSetClipRect(device(), nullptr);
     cache.endFrame();
 }
@@ -316,14 +326,35 @@ void Renderer::drawMasked(const draw::BeginMask& begin, Commands shape, Commands
         bind(target);
         return;
     }
-    const Layer stencil(*this, box);
-    drawAll(shape, stencil.target);
     const Layer body(*this, box);
     drawAll(inside, body.target);
-    copy(stencil, box, box, 1, blendCut);
-
+    if (const draw::Fill* turnedBox = asBox(shape)) {
+        eraseAround(*turnedBox, box);
+    } else {
+        const Layer stencil(*this, box);
+        drawAll(shape, stencil.target);
+        bind(body.target);
+        copy(stencil, box, box, 1, blendCut);
+    }
     bind(target);
     copy(body, box, box, 1, blendOver);
+}
+
+void Renderer::eraseAround(const draw::Fill& kept, const Rect& pixels) {
+    const Matrix matrix = toPixels * kept.matrix;
+    const Rect& box = kept.box;
+    const Rect all = matrix.inverse().apply(pixels).united(box);
+    for (const Rect& side :
+         {Rect{all.x, all.y, all.width, box.y - all.y}, Rect{all.x, all.y, box.x - all.x, all.height},
+          Rect{box.right(), all.y, all.right() - box.right(), all.height},
+          Rect{all.x, box.bottom(), all.width, all.bottom() - box.bottom()}}) {
+        quad(nullptr, {}, side, matrix, {}, SDL_BLENDMODE_NONE);
+    }
+}
+
+void Renderer::dropSpareLayers() {
+    for (Texture& layer : spareLayers) software.destroyTarget(std::move(layer));
+    spareLayers.clear();
 }
 
 void Renderer::bind(const Target& target) {

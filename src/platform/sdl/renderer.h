@@ -53,6 +53,9 @@ private:
     void drawGlowing(const draw::BeginGlow& begin, Commands inside, const Target& target);
     void drawMasked(const draw::BeginMask& begin, Commands shape, Commands inside, const Target& target);
 
+    void eraseAround(const draw::Fill& kept, const Rect& pixels);
+    void dropSpareLayers();
+
     void bind(const Target& target);
     void copy(const Layer& from, const Rect& part, const Rect& to, float alpha, SDL_BlendMode blend);
     void fill(const Rect& box, SDL_Color colour, SDL_BlendMode blend);

@@ -32,6 +32,8 @@ void tuneHeap() {
 SoftwareDevice::SoftwareDevice(SDL_Renderer& device) : device(device) {
     if (!isSoftware()) return;
     glFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    glFramebufferTexture2D =
+        reinterpret_cast<decltype(glFramebufferTexture2D)>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
     tuneHeap();
 }
 
@@ -48,6 +50,19 @@ void SoftwareDevice::releaseLastBatch() const {
     SDL_SetRenderDrawBlendMode(&device, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(&device, nullptr, speck.data(), speck.size(), nullptr, 0);
     SDL_RenderFlush(&device);
+}
+
+void SoftwareDevice::destroyTarget(Texture texture) const {
+    constexpr unsigned glFramebuffer = 0x8d40;
+    constexpr unsigned glColourAttachment = 0x8ce0;
+    constexpr unsigned glTexture2D = 0x0de1;
+    if (!glFramebufferTexture2D) return;
+    finishDrawing();
+    SDL_Texture* target = SDL_GetRenderTarget(&device);
+    if (SDL_SetRenderTarget(&device, texture.get()) != 0) return;
+    SDL_RenderFlush(&device);
+    glFramebufferTexture2D(glFramebuffer, glColourAttachment, glTexture2D, 0, 0);
+    SDL_SetRenderTarget(&device, target);
 }
 
 }  // namespace wumble::sdl

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <SDL.h>
+#include "platform/sdl/handles.h"
 
 namespace wumble::sdl {
 
@@ -17,10 +17,13 @@ public:
     void finishDrawing() const;
     /// Call after textures were destroyed, to have their memory back at once.
     void releaseLastBatch() const;
+    /// Destroys a texture that was a target. SDL's framebuffer of that size would else keep it for good.
+    void destroyTarget(Texture texture) const;
 
 private:
     SDL_Renderer& device;
     void (*glFinish)() = nullptr;  ///< Null for any other device.
+    void (*glFramebufferTexture2D)(unsigned, unsigned, unsigned, unsigned, int) = nullptr;
 };
 
 }  // namespace wumble::sdl

@@ -15,7 +15,7 @@ namespace wumble::sdl {
 namespace {
 
 /// Room for one stage on a dense display; what earlier stages showed gives way.
-constexpr std::size_t budgetBytes = std::size_t{24} << 20;
+constexpr std::size_t budgetBytes = std::size_t{20} << 20;
 /// Even an image without pixels costs something, or a counter's past texts would pile up.
 constexpr std::size_t overheadBytes = 4096;
 

@@ -149,6 +149,22 @@ TEST_F(Rendering, MasksNestAndEndWithTheirGroup) {
     EXPECT_EQ(canvas.pixel(55, 95), blue);
 }
 
+TEST_F(Rendering, ATurnedBoxMasksItsCornersAwayAlsoInALayerThatHadToGrow) {
+    const Fill diamond{{-20, -20, 40, 40}, white, Matrix::placed(whole.centre(), {1, 1}, 45)};
+    const DrawList list{BeginMask{diamond.matrix.apply(diamond.box)}, diamond, BeginMasked{}, Fill{whole, red}, End{}};
+    show(black, list);
+    EXPECT_EQ(canvas.pixel(50, 25), red);
+    for (const int x : {27, 73}) {
+        for (const int y : {27, 73}) EXPECT_EQ(canvas.pixel(x, y), black) << x << ", " << y;
+    }
+    Canvas large(content, 4 * side, 4 * side);
+    large.draw(list, whole, whole);
+    large.clear(blue);
+    large.draw(list, whole);
+    EXPECT_EQ(large.pixel(200, 300), red);
+    EXPECT_EQ(large.pixel(290, 290), blue);
+}
+
 TEST_F(Rendering, TextThatIsTooLongWrapsAndShrinksIntoItsBox) {
     const TextField field{.box = {20, 30, 60, 40}, .size = 40};
     show(white, {Text{&field, "Wumble has hurt her little foot"}});
