@@ -1,4 +1,4 @@
-// Plays the whole game in a real window that fills the screen, one frame a tick, and reports how long the frames of
+// Plays the whole game in a real window of 1600 by 960, one frame a tick, and reports how long the frames of
 // each stage took. Run it on a quiet machine:
 //     xvfb-run --server-args="-screen 0 1600x960x24" build/smoothness
 
@@ -98,12 +98,15 @@ void measure() {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // Waiting for the display is no work.
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     Driver game;
-    sdl::Window window("WumbleCat", true, game.platform().content);
+    sdl::Window window("WumbleCat", false, game.platform().content);
     Stopwatch stopwatch(game, window);
     game.passTick = [&] { stopwatch.passTick(); };
     game.tick();
     std::printf("Start to first picture: %.0f ms, with %.0f MB in use\n", millisecondsSince(start), peakMegabytes());
 
+    // The game opens its window smaller than this.
+    SDL_SetWindowSize(window.handle(), 1600, 960);
+    SDL_SetWindowPosition(window.handle(), 0, 0);
     Player child(game);
     stories::wholeGame(child);
     stopwatch.report();
