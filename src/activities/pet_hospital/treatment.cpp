@@ -224,6 +224,8 @@ void Step7_WumbleCat::checkToolsArray(std::string_view tool) {
 }
 
 void Step7_WumbleCat::showRandomHint() {
+    // A tool picked in the stage's first moments is in use by now, and its job may need the bubble for a treat.
+    if (isCarrying() || !nextAction.empty()) return;
     Names tools = toolsArray;
     hint.open("h_D" + drawFrom(tools));
 }

@@ -184,6 +184,10 @@ TEST_F(TreatmentSteps, ThePowdersFlowersDoNotCutTheRefusalShort) {
     }
 }
 
+TEST(TreatmentOrders, NoToolBubbleReplacesTheTreatsAfterAVeryEarlySyrup) {
+    for (const int seed : {211, 258, 259}) EXPECT_EQ(playAtRandom(8, seed), "");
+}
+
 TEST(TreatmentOrders, CannotBeBroken) {
     expectUnbreakable(8);
 }
