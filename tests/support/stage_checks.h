@@ -27,10 +27,12 @@ inline int amount(const char* variable, int usual) {
     return wanted ? std::stoi(wanted) : usual;
 }
 
-/// The random player finishes the stage on the first few seeds, or on as many as WUMBLE_SEEDS says.
+/// The random player finishes the stage on the first few seeds, or on as many as WUMBLE_SEEDS says, from
+/// WUMBLE_FIRST_SEED on: so that a long run can be shared out between processes.
 inline void expectUnbreakable(int stage) {
+    const int first = amount("WUMBLE_FIRST_SEED", 1);
     const int seeds = amount("WUMBLE_SEEDS", 3);
-    for (int seed = 1; seed <= seeds; ++seed) EXPECT_EQ(playAtRandom(stage, seed), "");
+    for (int seed = first; seed < first + seeds; ++seed) EXPECT_EQ(playAtRandom(stage, seed), "");
 }
 
 }  // namespace wumble

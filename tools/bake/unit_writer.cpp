@@ -4,6 +4,8 @@
 #include <vorbis/vorbisfile.h>
 #include <zip.h>
 
+#include <mutex>
+
 #include "bake/support.h"
 #include "platform/content/unit_format.h"
 
@@ -15,10 +17,23 @@ constexpr std::time_t fileTime = 1'000'000'000;
 
 /// Nothing is compressed: pictures and sounds already are, and the rest must be quick to read.
 std::string zipped(const std::map<std::string, std::string>& files, const std::string& comment) {
+    zip_error_t error;
+    zip_error_init(&error);
     const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(
-        zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
-    zip_t* archive = zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr);
-    if (!archive) throw std::runtime_error("cannot start a unit file");
+        zip_source_buffer_create(nullptr, 0, 0, &error), zip_source_free);
+    zip_t* archive = nullptr;
+    if (memory) {
+        // The library's first open fills tables of its own without a lock: two units started at once could each
+        // see them half filled and take their archive for read-only.
+        static std::mutex opening;
+        const std::scoped_lock lock(opening);
+        archive = zip_open_from_source(memory.get(), ZIP_TRUNCATE, &error);
+    }
+    if (!archive) {
+        const std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        throw std::runtime_error("cannot start a unit file: " + reason);
+    }
     zip_source_keep(memory.get());
     bool ok = zip_set_archive_comment(archive, comment.data(), comment.size()) == 0;
     for (const auto& [name, bytes] : files) {
