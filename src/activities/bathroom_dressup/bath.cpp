@@ -302,9 +302,8 @@ void Bath::finishTool(std::string_view tool) {
 }
 
 void Bath::ask(std::string_view code) {
-    nextAction = code;
     tibby.rest();
-    hintH.request();
+    ask(hintH, code);
 }
 
 void Bath::askForTool(std::string_view code) {

@@ -46,6 +46,7 @@ private:
     void leaveCopyAt(Point place);
     void restrictPick() const;
     void finishTool(std::string_view tool);
+    using Activity::ask;
     void ask(std::string_view code);
     void askForTool(std::string_view code);
     void closeStep();

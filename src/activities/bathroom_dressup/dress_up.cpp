@@ -101,9 +101,8 @@ void DressUp::actHintH() {
 
 void DressUp::ask(std::string_view code) {
     currentBaby.gotoAndStop("normal");
-    nextAction = code;
     tibby.rest();
-    hintH.request();
+    ask(hintH, code);
 }
 
 void DressUp::takeFromPanel() {
@@ -114,11 +113,8 @@ void DressUp::takeFromPanel() {
 }
 
 void DressUp::closeStep() {
-    removeDragObject();
-    hideHint();
-    hintH.close();
+    Activity::closeStep(hintH, tibby);
     hintH.cancel();
-    tibby.rest();
 }
 
 /// A new pose starts bare, so she is dressed again each time.

@@ -21,6 +21,7 @@ private:
     void onReturned() override;
 
     void actHintH();
+    using Activity::ask;
     void ask(std::string_view code);
     void takeFromPanel();
     void closeStep();

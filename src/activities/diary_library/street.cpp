@@ -113,8 +113,7 @@ void Step2_WumbleCat::dismiss(std::initializer_list<std::string_view> figures) {
 /// A correct drop on one of the areas, each of which serves once.
 void Step2_WumbleCat::putDown(std::string_view area) {
     park(area);
-    removeDragObject();
-    hideHint();
+    endStep();
     updateScoreBar();
 }
 

@@ -198,8 +198,7 @@ void Step2_WumbleCat::kneelDown() {
     currentBaby.gotoAndStop("tense");
     playEffects("tense");
     currentMia.gotoAndStop("look_baby_sad");
-    nextAction = "h_Dwumble1";
-    hintH.request();
+    ask(hintH, "h_Dwumble1");
 }
 
 void Step2_WumbleCat::pickWumble() {

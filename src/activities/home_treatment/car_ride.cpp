@@ -30,8 +30,7 @@ void Step5_WumbleCat::begin() {
 }
 
 void Step5_WumbleCat::decideFirstAction() {
-    nextAction = "h_baby1";
-    hintH.request();
+    ask(hintH, "h_baby1");
 }
 
 void Step5_WumbleCat::onTick() {
@@ -55,8 +54,7 @@ void Step5_WumbleCat::onDrop() {
     if (!isOver("hitBaby2")) return;
     busy = true;
     disarm({"btnPause", "hitBaby2"});
-    removeDragObject();
-    hideHint();
+    endStep();
     currentBaby = {};
     pose("car", "baby_mom");
     settlingIn.start();

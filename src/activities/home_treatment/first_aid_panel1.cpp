@@ -105,8 +105,7 @@ void Step4_WumbleCat::wumbleSaidNoToThermometer() {
 
 void Step4_WumbleCat::tibbySaidShhh() {
     poseTibby("normal");
-    nextAction = "h_Dtreat2";
-    hintH.request();
+    ask(hintH, "h_Dtreat2");
     plate.gotoAndPlay(2);
 }
 

@@ -129,18 +129,6 @@ void Step12_WumbleCat::jakeAsks(std::string_view code) {
     bubbleJ.request();
 }
 
-void Step12_WumbleCat::closeTibbysStep() {
-    putDown();
-    bubbleH.close();
-    tibby.rest();
-}
-
-void Step12_WumbleCat::closeJakesStep() {
-    putDown();
-    bubbleJ.close();
-    jake.rest();
-}
-
 void Step12_WumbleCat::take(std::string_view copy) {
     playEffects("click");
     carry(child(copy));
@@ -149,11 +137,6 @@ void Step12_WumbleCat::take(std::string_view copy) {
 void Step12_WumbleCat::takeFromPlate(std::string_view plate, std::string_view copy) {
     child(plate).nextFrame();
     take(copy);
-}
-
-void Step12_WumbleCat::putDown() {
-    removeDragObject();
-    hideHint();
 }
 
 void Step12_WumbleCat::offerScoop(std::string_view look, Pointing pointing) {

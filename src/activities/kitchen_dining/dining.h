@@ -52,11 +52,8 @@ private:
 
     void tibbyAsks(std::string_view code);
     void jakeAsks(std::string_view code);
-    void closeTibbysStep();
-    void closeJakesStep();
     void take(std::string_view copy);
     void takeFromPlate(std::string_view plate, std::string_view copy);
-    void putDown();
     void offerScoop(std::string_view look, Pointing pointing);
     /// The fish that Tibby's bubble asks for; null when it asks for none.
     const Serving* serving() const;

@@ -40,7 +40,7 @@ void Dinner::attachScoop() {
 
 void Dinner::pourScoop(const Clip& bowl, std::string_view tibbysLook) {
     disarm(bowl.name());
-    putDown();
+    endStep();
     tibby.rest();
     currentBaby.gotoAndStop(tibbysLook);
     bowl["bowl"].gotoAndPlay(scoopLabel(scoopCntr));
@@ -53,7 +53,7 @@ void Dinner::attachScoop2() {
 }
 
 void Dinner::returnScoop() {
-    putDown();
+    endStep();
     dipScoop();
 }
 
@@ -89,7 +89,7 @@ void Dinner::pickFish(const Serving& turn) {
 
 /// While she eats, the cat's pose shows her bowl.
 void Dinner::feedCat(const Serving& turn) {
-    putDown();
+    endStep();
     arm("fishPlate");
     pose(turn.cat, "eat");
     if (child(turn.cat) == currentWumble) playEffects("petEat");
@@ -102,7 +102,7 @@ void Dinner::feedCat(const Serving& turn) {
 
 void Dinner::startEating() {
     disarm("tibby1");
-    closeTibbysStep();
+    closeStep(bubbleH, tibby);
     poseChildren("eat");
     table1.hide();
     for (const Clip& bowl : {bowl2, bowl3}) {
@@ -133,7 +133,7 @@ void Dinner::pickGlass() {
 }
 
 void Dinner::giveWater() {
-    closeTibbysStep();
+    closeStep(bubbleH, tibby);
     currentBaby.gotoAndStop("lookAtJake");
     currentJake.gotoAndStop("drinkWater");
     playEffects("drink");
@@ -157,7 +157,7 @@ void Dinner::jakeAskForDonuts() {
 }
 
 void Dinner::giveDonut() {
-    closeJakesStep();
+    closeStep(bubbleJ, jake);
     currentJake.gotoAndStop("lookAtDonuts");
     currentBaby.gotoAndStop("lookAtJake");
     table1.gotoAndStop(tibbysSetting);
@@ -197,7 +197,7 @@ void Dinner::tibbyAskForCookies() {
 }
 
 void Dinner::giveTibbyCookie() {
-    closeTibbysStep();
+    closeStep(bubbleH, tibby);
     currentBaby.gotoAndStop("withCookies");
     loopCntH = 0;
     table1.gotoAndStop(jakesSetting);
@@ -214,7 +214,7 @@ void Dinner::jakeAskForCookies() {
 }
 
 void Dinner::giveJakeCookie() {
-    closeJakesStep();
+    closeStep(bubbleJ, jake);
     currentJake.gotoAndStop("eatCookies");
     currentBaby["baby"].gotoAndPlay("ani2");
     table1.gotoAndStop(noSettings);

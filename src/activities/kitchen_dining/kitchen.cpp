@@ -39,12 +39,6 @@ void Kitchen::setScreen() {
 
 // Errands.
 
-const Kitchen::Errand* Kitchen::currentErrand() const {
-    const auto all = errands();
-    const auto found = std::ranges::find(all, nextAction, &Errand::code);
-    return found == all.end() ? nullptr : &*found;
-}
-
 void Kitchen::actHintH() {
     tibby.expect();
     const Errand& errand = *currentErrand();
@@ -117,10 +111,9 @@ void Kitchen::onDrop() {
 
 void Kitchen::finish(const Errand& errand) {
     if (errand.copy.empty()) disarm(errand.source);
-    removeDragObject();
-    hideHint();
-    tibby.rest();
+    endStep();
     if (errand.bubble != Bubble::staysOpen) bubbleH.close();
+    tibby.rest();
     (this->*errand.done)();
 }
 
@@ -169,8 +162,7 @@ void Kitchen::openFridge(Pointing next) {
 
 void Kitchen::ask(std::string_view code) {
     currentBaby.gotoAndStop("normal");
-    nextAction = code;
-    bubbleH.request();
+    ask(bubbleH, code);
 }
 
 void Kitchen::laugh(std::string_view label, Beat afterwards) {

@@ -85,7 +85,7 @@ private:
     void onReturned() override;
     void onTap() override;
     void actHintH();
-    const Errand* currentErrand() const;
+    const Errand* currentErrand() const { return stepAskedFor(errands()); }
     const Errand* errandOfTap() const;
     void pick(const Errand& errand);
     void finish(const Errand& errand);
@@ -93,6 +93,7 @@ private:
     void openFridge(Pointing next);
     void offerFridge();
 
+    using Activity::ask;
     void ask(std::string_view code);
     void laugh(std::string_view label, Beat afterwards);
     void laughAndAsk(std::string_view label, std::string_view code);

@@ -90,8 +90,7 @@ void Kitchen::sayThanks() {
 
 void Kitchen::wannaGoNow() {
     currentBaby.gotoAndStop("ExpNormalTray");
-    nextAction = "fr_wannaGo";
-    bubbleH.request();
+    ask(bubbleH, "fr_wannaGo");
 }
 
 void Kitchen::leaveKitchen() {

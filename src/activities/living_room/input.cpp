@@ -102,9 +102,7 @@ std::span<const Room::Touch> Room::touches() {
 Clip Room::thingAskedFor() {
     const auto isAsked = [this](const auto& step) { return bubbleOf(step.inTibbysBubble).asks(step.code); };
     if (isCarrying()) return isAsked(*errand) && !isReturning() ? child(errand->to) : Clip{};
-    for (const Touch& step : touches()) {
-        if (isAsked(step)) return child(step.target);
-    }
+    if (const Touch* step = stepAskedFor(touches()); step && isAsked(*step)) return child(step->target);
     for (const Errand& step : errands()) {
         if (isAsked(step)) return step.code == "m_Dpillow" ? currentMom["mom.pillow1"] : child(step.from);
     }
@@ -125,15 +123,12 @@ void Room::onTap() {
 }
 
 bool Room::tapForStory() {
-    for (const Touch& step : touches()) {
-        HintBubble& bubble = bubbleOf(step.inTibbysBubble);
-        if (step.target != str || !bubble.asks(step.code)) continue;
-        if (isArea(str)) disarm(str);
-        closeStep(bubble);
-        (this->*step.beat)();
-        return true;
-    }
-    return false;
+    const Touch* step = stepAskedFor(touches());
+    if (!step || step->target != str || !bubbleOf(step->inTibbysBubble).canAct()) return false;
+    if (isArea(str)) disarm(str);
+    closeStep(bubbleOf(step->inTibbysBubble), askerOf(step->inTibbysBubble));
+    (this->*step->beat)();
+    return true;
 }
 
 void Room::pick(const Errand& wanted) {
@@ -169,8 +164,7 @@ void Room::onDrop() {
     const bool asked = errand->load == Load::person || bubble.asks(errand->code);
     if (!asked || !isOver(errand->to)) return;
     if (isArea(errand->to)) disarm(errand->to);
-    removeDragObject();
-    closeStep(bubble);
+    closeStep(bubble, askerOf(errand->inTibbysBubble));
     (this->*errand->dropped)();
 }
 

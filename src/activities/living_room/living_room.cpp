@@ -127,18 +127,6 @@ void Step3_WumbleCat::roomIconArrived(const Clip& icon) {
     }
 }
 
-void Step3_WumbleCat::ask(HintBubble& bubble, std::string_view code) {
-    nextAction = code;
-    bubble.request();
-}
-
-/// The step that this bubble asked for is done.
-void Step3_WumbleCat::closeStep(HintBubble& bubble) {
-    hideHint();
-    bubble.close();
-    (&bubble == &hintH ? tibby : mom).rest();
-}
-
 Clip Step3_WumbleCat::enter(std::string_view figure, std::string_view label) const {
     Clip entered = bringIn(figure);
     entered.gotoAndStop(label);

@@ -34,8 +34,8 @@ private:
     void actHintH();
     void actHintM();
     HintBubble& bubbleOf(bool tibbys) { return tibbys ? hintH : hintM; }
-    void ask(HintBubble& bubble, std::string_view code);
-    void closeStep(HintBubble& bubble);
+    /// Who waits for the step that a bubble asks for: Tibby in hers, Mom in Mom's.
+    Impatience& askerOf(bool tibbys) { return tibbys ? tibby : mom; }
     Clip enter(std::string_view figure, std::string_view label) const;
     static void leave(const Clip& figure);
     void tibbyHolds(std::string_view label, std::string_view kittensLook) const;

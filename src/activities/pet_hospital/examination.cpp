@@ -66,8 +66,7 @@ void Step6_WumbleCat::begin() {
 
 void Step6_WumbleCat::decideFirstAction() {
     if (isDischarge) {
-        nextAction = "d_DnotePad";
-        hintD.request();
+        ask(hintD, "d_DnotePad");
     } else {
         hintH.request();
     }
@@ -149,14 +148,6 @@ void Step6_WumbleCat::poseCast(const Poses& poses) const {
     if (!poses.nurse.empty()) nurse.gotoAndStop(poses.nurse);
     if (!poses.tibby.empty()) currentBaby.gotoAndStop(poses.tibby);
     if (!poses.mom.empty()) currentMom.gotoAndStop(poses.mom);
-}
-
-/// The player has done what `asker` wanted.
-void Step6_WumbleCat::closeStep(const HintBubble& bubble, Impatience& asker) {
-    hideHint();
-    bubble.close();
-    removeDragObject();
-    asker.rest();
 }
 
 /// Picks up the tapped prop, which goes back to its place after a miss.

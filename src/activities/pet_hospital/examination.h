@@ -115,7 +115,6 @@ private:
 
     // What the beats share (examination.cpp).
     void poseCast(const Poses& poses) const;
-    void closeStep(const HintBubble& bubble, Impatience& asker);
     void pickPropFromItsPlace();
     void takeProp();
     void liftWumbleOffTable(std::string_view look);

@@ -127,8 +127,7 @@ void Step6_WumbleCat::pickHammer() {
 void Step6_WumbleCat::giveHammerToDoctor() {
     closeStep(hintD, doctorsPatience);
     doctor.gotoAndStop("normal_hammer");
-    nextAction = "d_wumble";
-    hintD.request();
+    ask(hintD, "d_wumble");
 }
 
 void Step6_WumbleCat::startCheckUp() {
@@ -255,8 +254,7 @@ void Step6_WumbleCat::pickMask() {
 void Step6_WumbleCat::maskDoctor() {
     closeStep(hintD, nursesPatience);
     poseCast({.doctor = "normal_mask", .nurse = "normal_pad"});
-    nextAction = "n_DmaskN";
-    hintD.request();
+    ask(hintD, "n_DmaskN");
 }
 
 void Step6_WumbleCat::maskNurse() {

@@ -98,8 +98,7 @@ void Step6_WumbleCat::bringTibbyAndMomIn() {
     currentBaby = bringIn("baby1");
     currentMom = bringIn("mom1");
     poseCast({.doctor = "normal_pad", .tibby = "look_doc", .mom = "look_doc"});
-    nextAction = "d_Dpad";
-    hintD.request();
+    ask(hintD, "d_Dpad");
 }
 
 void Step6_WumbleCat::takePadFromDoctor() {
@@ -221,8 +220,7 @@ void Step6_WumbleCat::goodiesOptGone() {
         offerBalloon();
         return;
     }
-    nextAction = "n_Dballoon";
-    hintD.request();
+    ask(hintD, "n_Dballoon");
     playEffects("star_appear");
     child("starAnim").gotoAndPlay(2);
 }

@@ -191,8 +191,7 @@ void Step7_WumbleCat::actProp() {
 
 void Step7_WumbleCat::putDown(std::string_view area) {
     disarm(area);
-    hideHint();
-    removeDragObject();
+    endStep();
 }
 
 /// By its button or the back key.

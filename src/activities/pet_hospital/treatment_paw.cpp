@@ -27,8 +27,7 @@ void Step7_WumbleCat::sweepScanner() {
     if (!wumble.isAt("look_down")) poseKitten("look_down");
     if (!dragObj["hit"].overlaps(wumble["wumble1.rightPaw"])) return;
 
-    hideHint();
-    removeDragObject();
+    endStep();
     dragObj.moveTo(scannerOverPaw);
     abc.setX(-1000);
     child("redlight").bringToFront();

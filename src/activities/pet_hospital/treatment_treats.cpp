@@ -40,8 +40,7 @@ void Step7_WumbleCat::syrupDone() {
 
 void Step7_WumbleCat::offerTreat(std::string_view code) {
     poseKitten("normal");
-    nextAction = code;
-    hint.request();
+    ask(hint, code);
     plate.gotoAndPlay(2);
 }
 

@@ -2,8 +2,6 @@
 
 #include "activities/visit/visit.h"
 
-#include <algorithm>
-
 namespace wumble {
 namespace {
 
@@ -110,11 +108,6 @@ void Step10_WumbleCat::onRewardTaken() {
 
 // Input.
 
-const Step10_WumbleCat::StoryStep* Step10_WumbleCat::currentStep() const {
-    const auto found = std::ranges::find(steps, nextAction, &StoryStep::code);
-    return found == steps.end() ? nullptr : &*found;
-}
-
 void Step10_WumbleCat::onTap() {
     if (busy) return;  // The drop that this same tap has made may have started a scene.
     picked = str;
@@ -157,8 +150,7 @@ void Step10_WumbleCat::onDrop() {
 }
 
 void Step10_WumbleCat::finishStep(const StoryStep& step) {
-    removeDragObject();
-    hideHint();
+    endStep();
     beckon("still");
     // One bubble serves both glasses of juice.
     if (step.code != "h_Djuice1") (this->*step.bubble).close();
@@ -214,11 +206,6 @@ void Step10_WumbleCat::actHintJ() {
 }
 
 // What the three stories share.
-
-void Step10_WumbleCat::ask(HintBubble& bubble, std::string_view code) {
-    nextAction = code;
-    bubble.request();
-}
 
 /// Shows a figure or prop in a pose.
 Clip Step10_WumbleCat::enter(std::string_view figure, Frame frame) const {

@@ -45,7 +45,7 @@ private:
     void onMiss() override;
     void onReturned() override;
     void onRewardTaken() override;
-    const StoryStep* currentStep() const;
+    const StoryStep* currentStep() const { return stepAskedFor(steps); }
     void pointAtTarget(const StoryStep& step);
     void finishStep(const StoryStep& step);
     void forgetTarget();
@@ -55,7 +55,6 @@ private:
     void actHintJ();
 
     // What the three stories share (visit.cpp).
-    void ask(HintBubble& bubble, std::string_view code);
     Clip enter(std::string_view figure, Frame frame) const;
     Clip copyAt(std::string_view copy, Frame frame) const;
     void pickLooseThing();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -96,6 +98,31 @@ public:
     /// Lets the carried copy glide to `place`, with the sound of a miss, and saddens whoever expects an action.
     void returnItem(Point place);
     bool isReturning() const { return returnMove.isRunning(); }
+
+    // The steps that the bubbles ask for.
+
+    /// Makes `code` the step asked for, and asks for a bubble that shows `nextAction`.
+    void ask(HintBubble& bubble, std::string_view code) {
+        nextAction = code;
+        bubble.request();
+    }
+    /// The row of a story's table of steps whose `code` is `nextAction`; null if there is none.
+    template <std::ranges::contiguous_range Table>
+    const std::ranges::range_value_t<Table>* stepAskedFor(const Table& table) const {
+        const auto found = std::ranges::find(table, nextAction, &std::ranges::range_value_t<Table>::code);
+        return found == std::ranges::end(table) ? nullptr : &*found;
+    }
+    /// A step is done: the hands are emptied and the hint hand goes.
+    void endStep() {
+        removeDragObject();
+        hideHint();
+    }
+    /// The step that `bubble` asked for is done. Besides, the bubble closes and the one who asked rests.
+    void closeStep(const HintBubble& bubble, Impatience& asker) {
+        endStep();
+        bubble.close();
+        asker.rest();
+    }
 
     // The end of a stage (end_cards.cpp).
 
