@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <span>
 #include <vector>
 
 #include "platform/display/definitions.h"
@@ -14,6 +15,22 @@ namespace wumble::sdl {
 using Region = std::vector<Rect>;
 
 void subtract(Region& region, const Rect& cover);
+
+/// The corners of a convex shape, in order one way round or the other.
+using Outline = std::vector<Point>;
+
+/// The corners of a box that the matrix has placed.
+Outline outlineOf(const Rect& box, const Matrix& matrix);
+
+/// A large upright box within the outline of a turned or slanted box; empty for one turned by 45 degrees.
+Rect uprightWithin(const Outline& outline);
+
+/// The part of a convex outline that also lies within another one. Empty where they do not overlap.
+Outline within(const Outline& outline, std::span<const Point> bounds);
+
+/// Appends to `kept` the parts of `triangles` that lie within the convex `outline`, cut along its edges. Two
+/// triangles that share an edge are cut alike along it, so that no pixel between them is lost or drawn twice.
+void cut(std::span<const SDL_Vertex> triangles, std::span<const Point> outline, std::vector<SDL_Vertex>& kept);
 
 /// The triangles of a level that is cut into patches.
 struct PatchMesh {

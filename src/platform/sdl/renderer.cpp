@@ -79,10 +79,6 @@ const draw::Fill* asBox(std::span<const draw::Command> shape) {
     return shape.size() == 1 ? std::get_if<draw::Fill>(&shape.front()) : nullptr;
 }
 
-bool isUprightBox(std::span<const draw::Command> shape) {
-    return asBox(shape) && asBox(shape)->matrix.isUpright();
-}
-
 Point sizeOf(const Texture& texture) {
     SDL_Point size{};
     SDL_QueryTexture(texture.get(), nullptr, nullptr, &size.x, &size.y);
@@ -191,9 +187,10 @@ void Renderer::findCovers(Commands commands, const Rect& clip, std::vector<Cover
         const draw::Command& command = commands.front();
         commands = commands.subspan(1);
         const auto add = [&](const auto& item, const Rect& box, float margin) {
-            if (item.alpha < 1 || !item.matrix.isUpright() || box.empty()) return;
-            const Rect pixels =
-                painted(grown((toPixels * item.matrix).apply(box), {margin, margin})).intersection(clip);
+            if (item.alpha < 1 || box.empty()) return;
+            const Matrix matrix = toPixels * item.matrix;
+            const Rect inner = matrix.isUpright() ? matrix.apply(box) : uprightWithin(outlineOf(box, matrix));
+            const Rect pixels = painted(grown(inner, {margin, margin})).intersection(clip);
             if (!pixels.empty() && pixels.width * pixels.height >= leastPixels) covers.push_back({&command, pixels});
         };
         if (const auto* sprite = std::get_if<draw::Sprite>(&command)) {
@@ -203,9 +200,13 @@ void Renderer::findCovers(Commands commands, const Rect& clip, std::vector<Cover
         } else if (std::holds_alternative<draw::BeginGlow>(command)) {
             takeSection(commands);
         } else if (const auto* mask = std::get_if<draw::BeginMask>(&command)) {
-            const bool onlyClips = isUprightBox(takeSection(commands));
+            const draw::Fill* kept = asBox(takeSection(commands));
             const Commands inside = takeSection(commands);
-            if (onlyClips) findCovers(inside, covered(toPixels.apply(mask->box)).intersection(clip), covers);
+            if (!kept) continue;  // A shape's layer is drawn as a whole.
+            const Rect seen = kept->matrix.isUpright()
+                                  ? covered(toPixels.apply(mask->box))
+                                  : painted(uprightWithin(outlineOf(kept->box, toPixels * kept->matrix)));
+            findCovers(inside, seen.intersection(clip), covers);
         }
     }
 }
@@ -321,35 +322,28 @@ void Renderer::drawGlowing(const draw::BeginGlow& begin, Commands inside, const 
 void Renderer::drawMasked(const draw::BeginMask& begin, Commands shape, Commands inside, const Target& target) {
     const Rect box = covered(toPixels.apply(begin.box)).intersection(target.clip);
     if (box.empty()) return;
-    if (isUprightBox(shape)) {
-        drawAll(inside, {target.texture, box, target.origin, target.covers});
-        bind(target);
-        return;
-    }
-    const Layer body(*this, box);
-    drawAll(inside, body.target);
-    if (const draw::Fill* turnedBox = asBox(shape)) {
-        eraseAround(*turnedBox, box);
-    } else {
+    const draw::Fill* kept = asBox(shape);
+    if (!kept) {
+        const Layer body(*this, box);
+        drawAll(inside, body.target);
         const Layer stencil(*this, box);
         drawAll(shape, stencil.target);
         bind(body.target);
         copy(stencil, box, box, 1, blendCut);
+        bind(target);
+        copy(body, box, box, 1, blendOver);
+        return;
     }
+    // An upright box only clips, and a turned one has what is drawn cut along its edges. Either costs far less than a
+    // layer, which would have to be cleared and copied.
+    Outline turned;
+    if (!kept->matrix.isUpright()) {
+        const Outline corners = outlineOf(kept->box, toPixels * kept->matrix);
+        turned = target.outline.empty() ? corners : within(corners, target.outline);
+        if (turned.empty()) return;
+    }
+    drawAll(inside, {target.texture, box, target.origin, target.covers, turned.empty() ? target.outline : turned});
     bind(target);
-    copy(body, box, box, 1, blendOver);
-}
-
-void Renderer::eraseAround(const draw::Fill& kept, const Rect& pixels) {
-    const Matrix matrix = toPixels * kept.matrix;
-    const Rect& box = kept.box;
-    const Rect all = matrix.inverse().apply(pixels).united(box);
-    for (const Rect& side :
-         {Rect{all.x, all.y, all.width, box.y - all.y}, Rect{all.x, all.y, box.x - all.x, all.height},
-          Rect{box.right(), all.y, all.right() - box.right(), all.height},
-          Rect{all.x, box.bottom(), all.width, all.bottom() - box.bottom()}}) {
-        quad(nullptr, {}, side, matrix, {}, SDL_BLENDMODE_NONE);
-    }
 }
 
 void Renderer::dropSpareLayers() {
@@ -359,6 +353,8 @@ void Renderer::dropSpareLayers() {
 
 void Renderer::bind(const Target& target) {
     origin = target.origin;
+    outline.clear();
+    for (const Point& corner : target.outline) outline.push_back({corner.x - origin.x, corner.y - origin.y});
     const Rect box = covered(moved(target.clip, -origin.x, -origin.y));
     const SDL_Rect clip{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
                         static_cast<int>(box.height)};
@@ -389,6 +385,11 @@ void Renderer::quad(SDL_Texture* texture, const Rect& part, const Rect& box, con
 }
 
 void Renderer::triangles(SDL_Texture* texture, std::span<const SDL_Vertex> corners, SDL_BlendMode blend) {
+    if (!outline.empty()) {
+        cutCorners.clear();
+        cut(corners, outline, cutCorners);
+        corners = cutCorners;
+    }
     if (corners.empty()) return;
     if (texture) {
         SDL_SetTextureBlendMode(texture, blend);

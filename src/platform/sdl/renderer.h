@@ -39,6 +39,7 @@ private:
         Rect clip;
         Point origin;  ///< The pixel for which the texture's top left corner stands.
         std::span<const Cover> covers;
+        std::span<const Point> outline;  ///< Within the clip, a turned mask's pixels; empty where there is none.
     };
     class Layer;
 
@@ -53,7 +54,6 @@ private:
     void drawGlowing(const draw::BeginGlow& begin, Commands inside, const Target& target);
     void drawMasked(const draw::BeginMask& begin, Commands shape, Commands inside, const Target& target);
 
-    void eraseAround(const draw::Fill& kept, const Rect& pixels);
     void dropSpareLayers();
 
     void bind(const Target& target);
@@ -68,7 +68,9 @@ private:
     TextureCache cache;
     PatchMesh mesh;  ///< Kept for its memory.
     Matrix toPixels;
-    Point origin;  ///< Of the bound target.
+    Point origin;                        ///< Of the bound target.
+    Outline outline;                     ///< Of the bound target, in its texture's pixels.
+    std::vector<SDL_Vertex> cutCorners;  ///< Kept for its memory.
     std::vector<Texture> spareLayers;
     bool usedLayers = false;  ///< In this frame.
 };

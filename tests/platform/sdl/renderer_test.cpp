@@ -15,6 +15,7 @@ using namespace draw;
 constexpr Colour white{255, 255, 255};
 constexpr Colour black{0, 0, 0};
 constexpr Colour red{255, 0, 0};
+constexpr Colour green{0, 255, 0};
 constexpr Colour blue{0, 0, 255};
 constexpr int side = 100;
 constexpr Rect whole{0, 0, side, side};
@@ -110,6 +111,21 @@ TEST_F(Rendering, WhatLiesBeneathIsLeftOutOnlyWhereItCannotBeSeen) {
     EXPECT_NEAR(canvas.pixel(60, 60).blue, 128, 2) << "faded";
     over({card({200, 200}, {1, 1}, 45)});
     EXPECT_EQ(canvas.pixel(25, 75), blue) << "turned";
+    // A little turned, it still covers an upright box within it; so does what a turned box masks.
+    const auto holes = [&] {
+        int count = 0;
+        for (int i = 0; i < side * side; ++i)
+            count += canvas.pixel(i % side, i / side).red + canvas.pixel(i % side, i / side).blue < 250;
+        return count;
+    };
+    over({card({200, 200}, {1, 1}, 10)});
+    EXPECT_EQ(canvas.pixel(50, 50), red);
+    EXPECT_EQ(holes(), 0) << "a little turned";
+    const Fill turned{{-100, -100, 200, 200}, white, Matrix::placed({200, 200}, {1, 1}, -12)};
+    over({BeginMask{turned.matrix.apply(turned.box)}, turned, BeginMasked{}, cover, End{}});
+    EXPECT_EQ(canvas.pixel(50, 50), red);
+    EXPECT_EQ(canvas.pixel(27, 74), blue) << "outside the turned box";
+    EXPECT_EQ(holes(), 0) << "within a turned box";
     const Rect leftHalf{0, 0, 200, 400};
     over({BeginMask{leftHalf}, Fill{leftHalf}, BeginMasked{}, cover, End{}});
     EXPECT_EQ(canvas.pixel(60, 60), blue) << "clipped";
@@ -149,20 +165,58 @@ TEST_F(Rendering, MasksNestAndEndWithTheirGroup) {
     EXPECT_EQ(canvas.pixel(55, 95), blue);
 }
 
-TEST_F(Rendering, ATurnedBoxMasksItsCornersAwayAlsoInALayerThatHadToGrow) {
+TEST_F(Rendering, ATurnedBoxMasksItsCornersAwayAlsoAsAShapeInALayerThatHadToGrow) {
     const Fill diamond{{-20, -20, 40, 40}, white, Matrix::placed(whole.centre(), {1, 1}, 45)};
-    const DrawList list{BeginMask{diamond.matrix.apply(diamond.box)}, diamond, BeginMasked{}, Fill{whole, red}, End{}};
-    show(black, list);
-    EXPECT_EQ(canvas.pixel(50, 25), red);
-    for (const int x : {27, 73}) {
-        for (const int y : {27, 73}) EXPECT_EQ(canvas.pixel(x, y), black) << x << ", " << y;
+    const DrawList box{BeginMask{diamond.matrix.apply(diamond.box)}, diamond, BeginMasked{}, Fill{whole, red}, End{}};
+    DrawList shape = box;
+    shape.insert(shape.begin() + 1, diamond);
+    for (const DrawList& list : {box, shape}) {
+        show(black, list);
+        EXPECT_EQ(canvas.pixel(50, 25), red);
+        for (const int x : {27, 73}) {
+            for (const int y : {27, 73}) EXPECT_EQ(canvas.pixel(x, y), black) << x << ", " << y;
+        }
+        Canvas large(content, 4 * side, 4 * side);
+        large.draw(list, whole, whole);
+        large.clear(blue);
+        large.draw(list, whole);
+        EXPECT_EQ(large.pixel(200, 300), red);
+        EXPECT_EQ(large.pixel(290, 290), blue);
     }
-    Canvas large(content, 4 * side, 4 * side);
-    large.draw(list, whole, whole);
-    large.clear(blue);
-    large.draw(list, whole);
-    EXPECT_EQ(large.pixel(200, 300), red);
-    EXPECT_EQ(large.pixel(290, 290), blue);
+}
+
+TEST_F(Rendering, ATurnedBoxCutsPicturesFillsGlowsAndMasksWithinItAsAShapeWould) {
+    // A box given twice is a shape, which is drawn through layers: the picture to match.
+    const auto masked = [](const Fill& box, bool asShape, const DrawList& inside) {
+        DrawList list{BeginMask{box.matrix.apply(box.box)}, box};
+        if (asShape) list.push_back(box);
+        list.push_back(BeginMasked{});
+        list.insert(list.end(), inside.begin(), inside.end());
+        list.push_back(End{});
+        return list;
+    };
+    const Fill outer{{-40, -30, 80, 60}, white, Matrix::placed({52, 47}, {1, 1}, 20)};
+    const Fill inner{{-20, -20, 40, 40}, white, Matrix::placed({35, 45}, {1, 1}, -35)};
+    const Rect upright{55, 20, 30, 50};
+    std::vector<Colour> pictures[2];
+    for (const bool asShape : {false, true}) {
+        DrawList inside{card({45, 50}, {0.45F, 0.45F}, 10, 0.8F), BeginGlow{{green, 1, 8, 2}, {30, 30, 40, 40}}, disc(),
+                        End{}};
+        for (const DrawList& nested :
+             {masked(inner, asShape, {Fill{whole, blue, {}, 0.7F}}),
+              DrawList{BeginMask{upright}, Fill{upright}, BeginMasked{}, card({70, 40}, {0.3F, 0.3F}, -25), End{}}}) {
+            inside.insert(inside.end(), nested.begin(), nested.end());
+        }
+        show(black, masked(outer, asShape, inside));
+        for (int i = 0; i < side * side; ++i) pictures[asShape].push_back(canvas.pixel(i % side, i / side));
+    }
+    for (int i = 0; i < side * side; ++i) {
+        const Colour cut = pictures[0][i];
+        const Colour shaped = pictures[1][i];
+        const int difference = std::max(
+            {std::abs(cut.red - shaped.red), std::abs(cut.green - shaped.green), std::abs(cut.blue - shaped.blue)});
+        ASSERT_LE(difference, 2) << "at " << i % side << ", " << i / side;
+    }
 }
 
 TEST_F(Rendering, TextThatIsTooLongWrapsAndShrinksIntoItsBox) {
