@@ -280,10 +280,6 @@ float Clip::rotation() const {
     return std::atan2(-m.c, m.d) * 180 / std::numbers::pi_v<float>;
 }
 
-void Clip::setRotation(float degrees) const {
-    if (const auto self = node()) self->ownMatrix = Matrix::placed(position(), scale(), degrees);
-}
-
 void Clip::setGlow(std::optional<Glow> glow) const {
     if (const auto self = node()) self->glow = glow;
 }

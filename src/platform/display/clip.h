@@ -110,12 +110,10 @@ public:
     float y() const { return position().y; }
     void moveTo(Point position) const;
     void setX(float x) const { moveTo({x, y()}); }
-    void setY(float y) const { moveTo({x(), y}); }
     /// A mirrored object has a negative x.
     Point scale() const;
     void setScale(float x, float y) const;
     float rotation() const;
-    void setRotation(float degrees) const;
     void setGlow(std::optional<Glow> glow) const;
     bool hasGlow() const;
     /// Shows the object, and lets it be tapped, only within `mask`, which is itself no longer drawn.
