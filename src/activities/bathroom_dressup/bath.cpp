@@ -318,8 +318,8 @@ void Bath::actHintH() {
         busy = false;
     }
     if (nextAction == "h_move_hand") markFoamPatches();
-    const auto* unlock = std::ranges::find(unlocks, nextAction, &Unlock::code);
-    if (unlock == std::end(unlocks)) return;
+    const Unlock* unlock = stepAskedFor(unlocks);
+    if (!unlock) return;
     arm(unlock->prop);
     if (!unlock->gesture.empty()) showHint(unlock->gesture);
     if (const Clip look = child(unlock->prop).find("look")) look.gotoAndStop("beckon");

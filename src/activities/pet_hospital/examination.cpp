@@ -136,10 +136,9 @@ void Step6_WumbleCat::actHintD() {
     if (nextAction.starts_with("d_")) doctorsPatience.expect();
     if (nextAction.starts_with("n_")) nursesPatience.expect();
     if (nextAction == "n_Dballoon") hintD.clip["hint.thing.goodies"].gotoAndStop(selectedGoodie);
-    for (const Pointer& pointer : pointers) {
-        if (pointer.code != nextAction) continue;
-        showHint(pointer.gesture);
-        if (!pointer.zone.empty()) arm(pointer.zone);
+    if (const Pointer* pointer = stepAskedFor(pointers)) {
+        showHint(pointer->gesture);
+        if (!pointer->zone.empty()) arm(pointer->zone);
     }
 }
 

@@ -1,7 +1,5 @@
 // The panel on which the player may choose the children's juice (stage 17) or the cats' food (stage 18).
 
-#include <algorithm>
-
 #include "activities/visit/visit.h"
 
 namespace wumble {
@@ -34,8 +32,7 @@ const Visit::Choice* Visit::currentChoice() const {
          {90, 302}, "treat", "pick_food"},
     };
     // clang-format on
-    const auto* found = std::ranges::find(choices, nextAction, &Choice::code);
-    return found == std::end(choices) ? nullptr : found;
+    return stepAskedFor(choices);
 }
 
 void Visit::offerChoice() {
