@@ -1,9 +1,9 @@
 #include "selection/selection_screen.h"
 
-#include "game/links/url_handler.h"
 #include "platform/display/stage.h"
 #include "platform/services/application.h"
 #include "platform/services/platform.h"
+#include "shell/url_handler.h"
 
 namespace wumble {
 

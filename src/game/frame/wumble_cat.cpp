@@ -1,10 +1,10 @@
 #include "game/frame/wumble_cat.h"
 
 #include "game/clips/shared_clips.h"
-#include "game/links/url_handler.h"
 #include "platform/display/stage.h"
 #include "platform/services/application.h"
 #include "platform/services/platform.h"
+#include "shell/url_handler.h"
 
 namespace wumble {
 namespace {

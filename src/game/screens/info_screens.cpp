@@ -1,7 +1,7 @@
 #include "game/screens/info_screens.h"
 
-#include "game/links/url_handler.h"
 #include "platform/services/application.h"
+#include "shell/url_handler.h"
 
 namespace wumble {
 

@@ -1,7 +1,7 @@
 #include "game/screens/question_screens.h"
 
 #include "game/frame/wumble_cat.h"
-#include "game/links/url_handler.h"
+#include "shell/url_handler.h"
 
 namespace wumble {
 

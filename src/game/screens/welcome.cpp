@@ -1,7 +1,7 @@
 #include "game/screens/welcome.h"
 
-#include "game/links/url_handler.h"
 #include "game/screens/sound_switches.h"
+#include "shell/url_handler.h"
 
 namespace wumble {
 namespace {

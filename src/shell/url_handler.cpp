@@ -1,4 +1,4 @@
-#include "game/links/url_handler.h"
+#include "shell/url_handler.h"
 
 #include "platform/services/browser.h"
 #include "shell/settings.h"
