@@ -164,7 +164,7 @@ void Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels) 
         const auto* sprite = std::get_if<draw::Sprite>(&command);
         if (sprite) cache.keep(*sprite->picture, largestScale(toPixels * sprite->matrix));
     }
-    if (cache.makeRoomForAnnounced()) software.releaseLastBatch();
+    if (cache.prepareAnnounced()) software.releaseLastBatch();
     usedLayers = false;
     std::vector<Cover> covers;
     findCovers(list, covered(pixels), covers);

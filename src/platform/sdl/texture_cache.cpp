@@ -1,12 +1,10 @@
 #include "platform/sdl/texture_cache.h"
 
-#include <webp/decode.h>
-
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <future>
 #include <iostream>
+#include <thread>
 #include <utility>
 
 #include "platform/content/content.h"
@@ -38,42 +36,19 @@ std::size_t bytesOf(const PictureLevel& level) {
     return std::size_t{4} * level.textureWidth * level.textureHeight;
 }
 
-struct Band {
-    Handle<void, WebPFree> pixels;
-    int height = 0;
-};
+/// Enough to keep the decoding threads busy while a frame uploads what they have decoded.
+constexpr std::size_t decodedAheadBytes = std::size_t{4} << 20;
 
-/// Straight into the device's own layout: converting a backdrop would take as long as decoding it.
-Band decodeBand(const Content::Bytes& file) {
-    Band band;
-    band.pixels.reset(WebPDecodeBGRA(file.data(), file.size(), nullptr, &band.height));
-    return band;
-}
-
-/// While one band is uploaded, other threads decode the next few.
-Texture decode(SDL_Renderer& device, const Content& content, const PictureLevel& level) {
-    constexpr std::size_t bandsAtOnce = 4;
-    Texture texture(SDL_CreateTexture(&device, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, level.textureWidth,
-                                      level.textureHeight));
-    if (!texture) return {};
-    std::deque<std::future<Band>> ahead;
-    auto unread = level.bands.begin();
-    for (SDL_Rect place{0, 0, level.textureWidth, 0}; unread != level.bands.end() || !ahead.empty();
-         place.y += place.h) {
-        for (; unread != level.bands.end() && ahead.size() < bandsAtOnce; ++unread) {
-            const auto thread = ahead.empty() ? std::launch::deferred : std::launch::async | std::launch::deferred;
-            ahead.push_back(std::async(thread, decodeBand, content.read(*unread)));
-        }
-        const Band band = ahead.front().get();
-        ahead.pop_front();
-        place.h = band.height;
-        if (!band.pixels || SDL_UpdateTexture(texture.get(), &place, band.pixels.get(), 4 * place.w) != 0) return {};
-    }
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
+/// The main thread draws while the others decode.
+int decodingThreads() {
+    constexpr int most = 6;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, most);
 }
 
 }  // namespace
+
+TextureCache::TextureCache(SDL_Renderer& device, const Content& content)
+    : device(device), content(content), decoder(content, decodingThreads(), decodedAheadBytes) {}
 
 template <class Make>
 const TextureCache::Image& TextureCache::findOrMake(Key key, Make make) {
@@ -91,8 +66,8 @@ void TextureCache::keep(const Picture& picture, float pixelsPerUnit) {
     const int level = levelFor(picture, pixelsPerUnit);
     if (const auto entry = images.find({&picture, level, {}}); entry != images.end()) {
         entry->second.lastFrame = frame;
-    } else if (!picture.levels.empty()) {
-        awaited.insert(&picture.levels[level]);
+    } else if (!picture.levels.empty() && decoder.announce(picture, picture.levels[level])) {
+        announcedBytes += bytesOf(picture.levels[level]);
     }
 }
 
@@ -101,9 +76,7 @@ const TextureCache::Image& TextureCache::picture(const Picture& picture, float p
     return findOrMake({&picture, level, {}}, [&] {
         if (picture.levels.empty()) return Image{};
         const PictureLevel& size = picture.levels[level];
-        Image image{decode(device, content, size), picture.box, bytesOf(size), &size};
-        if (!image.texture) std::cerr << "Cannot show the picture " << picture.name << '\n';
-        return image;
+        return upload({&picture, &size, decoder.take(picture, size)});
     });
 }
 
@@ -126,15 +99,44 @@ TextureCache::Image TextureCache::upload(const Surface& pixels, const Rect& box)
     return {std::move(texture), box, std::size_t{4} * pixels->w * pixels->h};
 }
 
+/// Bands are uploaded as they come, while the other threads decode the next.
+TextureCache::Image TextureCache::upload(PictureDecoder::Decoded decoded) {
+    const PictureLevel& level = *decoded.level;
+    Image image{Texture(SDL_CreateTexture(&device, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, level.textureWidth,
+                                          level.textureHeight)),
+                decoded.picture->box, bytesOf(level), &level};
+    SDL_Rect place{0, 0, level.textureWidth, 0};
+    for (std::future<PictureDecoder::Band>& coming : decoded.bands) {
+        const PictureDecoder::Band band = coming.get();
+        place.h = band.height;
+        if (!image.texture || !band.pixels ||
+            SDL_UpdateTexture(image.texture.get(), &place, band.pixels.get(), 4 * place.w) != 0) {
+            image.texture.reset();
+            std::cerr << "Cannot show the picture " << decoded.picture->name << '\n';
+            return image;
+        }
+        place.y += place.h;
+    }
+    SDL_SetTextureScaleMode(image.texture.get(), SDL_ScaleModeLinear);
+    return image;
+}
+
 void TextureCache::endFrame() {
+    // The frame announced them, so room has been made for them. Kept, they are never decoded twice.
+    for (PictureDecoder::Decoded& decoded : decoder.takeFinished()) {
+        const Picture& picture = *decoded.picture;
+        const auto level = static_cast<int>(decoded.level - picture.levels.data());
+        findOrMake({&picture, level, {}}, [&] { return upload(std::move(decoded)); });
+    }
+    decoder.forgetAnnounced();
     makeRoom(0);
     ++frame;
 }
 
-bool TextureCache::makeRoomForAnnounced() {
-    std::size_t bytes = 0;
-    for (const PictureLevel* level : std::exchange(awaited, {})) bytes += bytesOf(*level);
+bool TextureCache::prepareAnnounced() {
+    const std::size_t bytes = std::exchange(announcedBytes, 0);
     makeRoom(bytes);
+    decoder.decodeAhead();
     return bytes > 0;
 }
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <tuple>
 
 #include "platform/sdl/handles.h"
+#include "platform/sdl/picture_decoder.h"
 #include "platform/sdl/typesetter.h"
 
 namespace wumble {
@@ -17,7 +17,8 @@ class Content;
 
 namespace wumble::sdl {
 
-/// Pictures and lettering on the graphics device: uploaded when first drawn, dropped when memory gets short.
+/// Pictures and lettering on the graphics device: uploaded when first drawn, dropped when memory gets short. The
+/// pictures that a frame announces are decoded ahead, side by side, while the frame draws what it has.
 class TextureCache {
 public:
     struct Image {
@@ -28,17 +29,18 @@ public:
         std::uint64_t lastFrame = 0;
     };
 
-    TextureCache(SDL_Renderer& device, const Content& content) : device(device), content(content) {}
+    TextureCache(SDL_Renderer& device, const Content& content);
 
-    /// Announces that this frame will draw the picture, so that it is kept, or room is made for it.
+    /// Announces that this frame will draw the picture, so that it is kept, or room is made for it and it is decoded.
     void keep(const Picture& picture, float pixelsPerUnit);
-    /// For all announced pictures at once, so that a new scene finds the old one's memory free. Returns whether
-    /// any is missing.
-    bool makeRoomForAnnounced();
+    /// Makes room for all announced pictures at once, so that a new scene finds the old one's memory free, and begins
+    /// to decode them. Returns whether any is missing.
+    bool prepareAnnounced();
     const Image& picture(const Picture& picture, float pixelsPerUnit);
     const Image& lettering(const TextField& field, const std::string& text, float pixelsPerUnit);
 
-    /// Drops what was drawn longest ago until the budget is kept. What this frame drew always stays.
+    /// Uploads what was decoded ahead and not drawn, and drops what was drawn longest ago until the budget is kept.
+    /// What this frame drew, or decoded for it, always stays.
     void endFrame();
     void clear();
 
@@ -51,12 +53,14 @@ private:
     /// Drops what was drawn longest ago, but nothing of this frame.
     void makeRoom(std::size_t bytes);
     Image upload(const Surface& pixels, const Rect& box);
+    Image upload(PictureDecoder::Decoded decoded);
 
     SDL_Renderer& device;
     const Content& content;
     std::optional<Typesetter> typesetter;
     std::map<Key, Image> images;
-    std::set<const PictureLevel*> awaited;  ///< Announced in this frame, and not yet there.
+    PictureDecoder decoder;
+    std::size_t announcedBytes = 0;  ///< Of the pictures announced in this frame that are not there.
     std::size_t totalBytes = 0;
     std::uint64_t frame = 0;
 };

@@ -1,0 +1,105 @@
+// Decoding ahead: every level that is begun comes out once, whole, and nothing is kept after it.
+
+#include "platform/sdl/picture_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/content/content.h"
+
+namespace wumble::sdl {
+namespace {
+
+std::filesystem::path builtUnits() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path() / "units";
+}
+
+using Level = std::pair<const Picture*, const PictureLevel*>;
+
+/// The levels of the pictures that a class and its children show.
+void collect(const ClipDefinition& clip, std::vector<Level>& levels) {
+    for (const Placement& placement : clip.placements) {
+        if (const auto* inner = std::get_if<const ClipDefinition*>(&placement.content)) collect(**inner, levels);
+        const auto* picture = std::get_if<const Picture*>(&placement.content);
+        if (!picture) continue;
+        for (const PictureLevel& level : (*picture)->levels) {
+            if (std::ranges::find(levels, &level, &Level::second) == levels.end())
+                levels.emplace_back(*picture, &level);
+        }
+    }
+}
+
+class DecodingAhead : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(content.load("shell"));
+        collect(*content.find("PVR_Panvora_preloader_animationpre_74"), levels);
+        ASSERT_GE(levels.size(), 10U);
+        ASSERT_TRUE(std::ranges::any_of(levels, [](const Level& level) { return level.second->bands.size() > 1; }));
+    }
+
+    /// Waits for the bands and checks that they make up the whole texture.
+    static void expectWhole(const PictureLevel& level, PictureDecoder::Bands bands) {
+        ASSERT_EQ(bands.size(), level.bands.size());
+        int height = 0;
+        for (std::future<PictureDecoder::Band>& band : bands) {
+            const PictureDecoder::Band decoded = band.get();
+            EXPECT_TRUE(decoded.pixels);
+            height += decoded.height;
+        }
+        EXPECT_EQ(height, level.textureHeight);
+    }
+
+    Content content{builtUnits()};
+    std::vector<Level> levels;
+};
+
+TEST_F(DecodingAhead, EachLevelComesOutOnceWhetherDrawnOrNot) {
+    PictureDecoder decoder(content, 3, std::size_t{64} << 20);
+    for (const auto& [picture, level] : levels) EXPECT_TRUE(decoder.announce(*picture, *level));
+    EXPECT_FALSE(decoder.announce(*levels[0].first, *levels[0].second)) << "announced twice in a frame";
+    decoder.decodeAhead();
+    EXPECT_FALSE(decoder.announce(*levels[0].first, *levels[0].second)) << "announced again while it is decoded";
+
+    // Drawing takes every other level, and the rest are picked up as they finish.
+    std::set<const PictureLevel*> out;
+    for (std::size_t i = 0; i < levels.size(); i += 2) {
+        expectWhole(*levels[i].second, decoder.take(*levels[i].first, *levels[i].second));
+        out.insert(levels[i].second);
+    }
+    while (out.size() < levels.size()) {
+        for (PictureDecoder::Decoded& decoded : decoder.takeFinished()) {
+            EXPECT_TRUE(out.insert(decoded.level).second) << decoded.picture->name << " came out twice";
+            expectWhole(*decoded.level, std::move(decoded.bands));
+        }
+    }
+    EXPECT_EQ(decoder.waitingBytes(), 0U);
+    EXPECT_TRUE(decoder.takeFinished().empty());
+}
+
+TEST_F(DecodingAhead, KeepsLittleWaitingAndForgetsWhatItDidNotBegin) {
+    // With no room ahead, one level at a time is begun.
+    PictureDecoder decoder(content, 2, 1);
+    for (const auto& [picture, level] : levels) decoder.announce(*picture, *level);
+    decoder.decodeAhead();
+    const Level& first = levels.front();
+    EXPECT_EQ(decoder.waitingBytes(), std::size_t{4} * first.second->textureWidth * first.second->textureHeight);
+
+    // A level that drawing needs first, announced or not, comes before the others.
+    const Level& last = levels.back();
+    expectWhole(*last.second, decoder.take(*last.first, *last.second));
+    decoder.forgetAnnounced();
+    std::vector<PictureDecoder::Decoded> finished;
+    while (decoder.waitingBytes() > 0) std::ranges::move(decoder.takeFinished(), std::back_inserter(finished));
+    ASSERT_EQ(finished.size(), 1U);
+    EXPECT_EQ(finished[0].level, first.second);
+    expectWhole(*first.second, std::move(finished[0].bands));
+
+    const Level& unannounced = levels[1];
+    expectWhole(*unannounced.second, decoder.take(*unannounced.first, *unannounced.second));
+    EXPECT_EQ(decoder.waitingBytes(), 0U);
+}
+
+}  // namespace
+}  // namespace wumble::sdl
