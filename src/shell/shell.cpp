@@ -24,6 +24,7 @@ SWCClass::SWCClass(Platform& platform, UnitFinder unitFinder)
     : Bridge(platform, platform.store), Actor(platform.stage), soundController(platform.audio), unitFinder(unitFinder) {
     soundController.playSound(shell_sound::SOUND_ORBEX);
     startIntro();
+    prepareUnits();
     stage.setFrameRate(platform.content.frameRate("shell"));
     stage.root().addChild(clip());
     listen(clip(), event::click, [this](const Event& click) { onDown(click); });

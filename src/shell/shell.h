@@ -40,6 +40,7 @@ private:
     void showModalExitQuestionDialog();
 
     // The unit loader.
+    void prepareUnits();
     void loadUnit(const UnitKind& kind);
     void readUnitFile();
     void completeHandler();

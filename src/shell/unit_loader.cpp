@@ -33,6 +33,13 @@ void SWCClass::loadRequiredGame(std::string_view screen) {
     if (const UnitKind* kind = unitFinder(screen)) loadUnit(*kind);
 }
 
+/// Their files are checked while the logo plays, so that the first screen of each comes at once.
+void SWCClass::prepareUnits() {
+    for (const std::string_view screen : {"welcome", "selection"}) {
+        if (const UnitKind* kind = unitFinder(screen)) platform.content.prepare(kind->file);
+    }
+}
+
 void SWCClass::loadUnit(const UnitKind& kind) {
     requestedUnit = &kind;
     if (isLoaded) return;

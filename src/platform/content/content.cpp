@@ -1,6 +1,7 @@
 #include "platform/content/content.h"
 
 #include <cstring>
+#include <future>
 #include <map>
 
 #include "platform/content/archive.h"
@@ -50,7 +51,10 @@ struct Content::Units {
         return &clips.emplace(name, unit::decodeClip(from.record(unit::clipFile(name)), links)).first->second;
     }
 
+    std::filesystem::path file(std::string_view unit) const { return folder / (std::string(unit) + ".unit"); }
+
     std::filesystem::path folder;
+    ByName<std::future<std::unique_ptr<Archive>>> prepared;
     ByName<Unit> loaded;
     ByName<ClassEntry> classes;
     ByName<double> soundSeconds;
@@ -66,7 +70,13 @@ Content::~Content() = default;
 
 bool Content::load(std::string_view name) {
     if (isLoaded(name)) return true;
-    std::unique_ptr<Archive> archive = Archive::open(units->folder / (std::string(name) + ".unit"));
+    std::unique_ptr<Archive> archive;
+    if (const auto ready = units->prepared.find(name); ready != units->prepared.end()) {
+        archive = ready->second.get();
+        units->prepared.erase(ready);
+    } else {
+        archive = Archive::open(units->file(name));
+    }
     if (!archive) return false;
     const json index = json::from_cbor(archive->read(unit::indexFile), true, false);
     if (!index.is_object()) return false;
@@ -78,6 +88,13 @@ bool Content::load(std::string_view name) {
     for (const auto& entry : index.at("templates").items()) units->classes.insert({entry.key(), {entry.value()}});
     for (const auto& entry : index.at("sounds").items()) units->soundSeconds[entry.key()] = entry.value();
     return true;
+}
+
+void Content::prepare(std::string_view name) {
+    if (isLoaded(name) || units->prepared.contains(name)) return;
+    // Without a thread to spare, `load` does it all.
+    const auto policy = std::launch::async | std::launch::deferred;
+    units->prepared.emplace(name, std::async(policy, Archive::open, units->file(name)));
 }
 
 bool Content::isLoaded(std::string_view unit) const {

@@ -22,6 +22,8 @@ public:
 
     /// Reads the unit "shell", "game" or "selection". False when its file is missing, cut off or damaged.
     bool load(std::string_view unit);
+    /// Begins to check the unit's file on a thread of its own, so that `load` finds most of its work done.
+    void prepare(std::string_view unit);
     bool isLoaded(std::string_view unit) const;
     /// Ticks a second of a loaded unit.
     int frameRate(std::string_view unit) const;

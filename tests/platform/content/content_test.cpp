@@ -42,13 +42,22 @@ TEST(Content, AMissingCutOffOrDamagedFileIsAFailedLoad) {
     const TemporaryFolder folder;
     Content content(folder.path);
     EXPECT_FALSE(content.load("shell"));
-    for (const std::string& bytes : {std::string(), whole.substr(0, 7), whole.substr(0, whole.size() - 1), flipped}) {
-        folder.write("shell.unit", bytes);
-        EXPECT_FALSE(content.load("shell")) << bytes.size() << " bytes";
-        EXPECT_FALSE(content.isLoaded("shell"));
+    for (const bool prepared : {false, true}) {
+        for (const std::string& bytes :
+             {std::string(), whole.substr(0, 7), whole.substr(0, whole.size() - 1), flipped}) {
+            folder.write("shell.unit", bytes);
+            if (prepared) content.prepare("shell");
+            EXPECT_FALSE(content.load("shell")) << bytes.size() << " bytes, prepared: " << prepared;
+            EXPECT_FALSE(content.isLoaded("shell"));
+        }
     }
     folder.write("shell.unit", whole);
+    content.prepare("shell");
+    content.prepare("shell");
     EXPECT_TRUE(content.load("shell"));
+    EXPECT_NE(content.find("AppIcon"), nullptr);
+    content.prepare("shell");
+    EXPECT_TRUE(content.load("shell")) << "prepared when it was loaded already";
 }
 
 }  // namespace
