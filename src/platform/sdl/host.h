@@ -25,7 +25,8 @@ public:
     ~Host();
 
     Platform& platform();
-    /// Makes a clip class of a loaded unit the window's icon.
+    /// Makes a clip class of a loaded unit the window's icon, as soon as the first picture is shown: drawing it
+    /// before would keep the window empty for longer.
     void setIcon(std::string_view className);
     /// Until the game exits or the window is closed.
     void run();
