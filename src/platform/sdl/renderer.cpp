@@ -75,6 +75,10 @@ std::span<const draw::Command> takeSection(std::span<const draw::Command>& rest)
     return section;
 }
 
+bool isLit(const Glow& glow) {
+    return glow.strength > 0 && glow.opacity > 0;
+}
+
 const draw::Fill* asBox(std::span<const draw::Command> shape) {
     return shape.size() == 1 ? std::get_if<draw::Fill>(&shape.front()) : nullptr;
 }
@@ -160,15 +164,13 @@ Renderer::Renderer(SDL_Window& window, const Content& content, bool waitForDispl
 void Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels) {
     const Point scale{pixels.width / view.width, pixels.height / view.height};
     toPixels = Matrix::placed({pixels.x - view.x * scale.x, pixels.y - view.y * scale.y}, scale);
-    for (const draw::Command& command : list) {
-        const auto* sprite = std::get_if<draw::Sprite>(&command);
-        if (sprite) cache.keep(*sprite->picture, largestScale(toPixels * sprite->matrix));
-    }
-    if (cache.prepareAnnounced()) software.releaseLastBatch();
-    usedLayers = false;
     std::vector<Cover> covers;
     findCovers(list, covered(pixels), covers);
-    drawAll(list, {SDL_GetRenderTarget(device()), pixels, {}, covers});
+    const Target screen{SDL_GetRenderTarget(device()), pixels, {}, covers};
+    announce(list, screen);
+    if (cache.prepareAnnounced()) software.releaseLastBatch();
+    usedLayers = false;
+    drawAll(list, screen);
     if (!usedLayers) dropSpareLayers();
     SDL_RenderSetClipRect(device(), nullptr);
     cache.endFrame();
@@ -207,6 +209,36 @@ void Renderer::findCovers(Commands commands, const Rect& clip, std::vector<Cover
                                   ? covered(toPixels.apply(mask->box))
                                   : painted(uprightWithin(outlineOf(kept->box, toPixels * kept->matrix)));
             findCovers(inside, seen.intersection(clip), covers);
+        }
+    }
+}
+
+void Renderer::announce(Commands commands, const Target& target) {
+    while (!commands.empty()) {
+        const draw::Command& command = commands.front();
+        commands = commands.subspan(1);
+        if (const auto* sprite = std::get_if<draw::Sprite>(&command)) {
+            const Matrix matrix = toPixels * sprite->matrix;
+            if (!visiblePart(command, matrix.apply(sprite->picture->box), target).empty()) {
+                cache.keep(*sprite->picture, largestScale(matrix));
+            }
+        } else if (const auto* text = std::get_if<draw::Text>(&command)) {
+            cache.lettering(*text->field, text->text, largestScale(toPixels * text->matrix));
+        } else if (const auto* glow = std::get_if<draw::BeginGlow>(&command)) {
+            const Commands inside = takeSection(commands);
+            const Rect box = covered(toPixels.apply(glow->box)).intersection(target.clip);
+            if (!box.empty()) announce(inside, isLit(glow->glow) ? Target{nullptr, box} : target);
+        } else if (const auto* mask = std::get_if<draw::BeginMask>(&command)) {
+            const Commands shape = takeSection(commands);
+            const Commands inside = takeSection(commands);
+            const Rect box = covered(toPixels.apply(mask->box)).intersection(target.clip);
+            if (box.empty()) continue;
+            if (asBox(shape)) {
+                announce(inside, {target.texture, box, target.origin, target.covers});
+            } else {
+                announce(inside, {nullptr, box});
+                announce(shape, {nullptr, box});
+            }
         }
     }
 }
@@ -286,7 +318,7 @@ void Renderer::drawGlowing(const draw::BeginGlow& begin, Commands inside, const 
     const Glow& glow = begin.glow;
     const Rect box = covered(toPixels.apply(begin.box)).intersection(target.clip);
     if (box.empty()) return;
-    if (glow.strength <= 0 || glow.opacity <= 0) {
+    if (!isLit(glow)) {
         drawAll(inside, target);
         return;
     }

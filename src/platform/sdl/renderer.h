@@ -44,6 +44,10 @@ private:
     class Layer;
 
     void findCovers(Commands commands, const Rect& clip, std::vector<Cover>& covers) const;
+    /// Tells the cache what this frame draws, before it makes room: the pictures of which some part is seen, and the
+    /// lettering. Room made for a picture that is not drawn, or at the cost of lettering that is, would be made again
+    /// on every frame.
+    void announce(Commands commands, const Target& target);
     static Region visiblePart(const draw::Command& command, const Rect& pixels, const Target& target);
 
     void drawAll(Commands commands, const Target& target);
