@@ -71,7 +71,18 @@ bool isSealed(int descriptor, off_t size) {
     return readBlock(sealed, unit::sealSize) && block == seal.text();
 }
 
+using FileHandle = std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)>;
+
+FileHandle openRead(const std::string& path) {
+    return {PHYSFS_openRead(path.c_str()), PHYSFS_close};
+}
+
 }  // namespace
+
+struct Archive::OpenFile {
+    std::string path;
+    FileHandle stream;
+};
 
 std::unique_ptr<Archive> Archive::open(const std::filesystem::path& file) {
     // PhysicsFS has one tree for the whole program, in which each archive gets a folder of its own.
@@ -95,17 +106,28 @@ std::unique_ptr<Archive> Archive::open(const std::filesystem::path& file) {
 }
 
 Archive::~Archive() {
+    openFile.reset();  // An archive with open files cannot be unmounted.
     if (!mountPoint.empty()) PHYSFS_unmount(mountPoint.c_str());
     if (descriptor >= 0) close(descriptor);
 }
 
 std::vector<std::uint8_t> Archive::read(std::string_view file) const {
-    const std::string path = mountPoint + "/" + std::string(file);
-    const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> stream(PHYSFS_openRead(path.c_str()), PHYSFS_close);
+    const FileHandle stream = openRead(mountPoint + "/" + std::string(file));
     if (!stream) return {};
     std::vector<std::uint8_t> data(std::max<PHYSFS_sint64>(0, PHYSFS_fileLength(stream.get())));
     if (!data.empty() && PHYSFS_readBytes(stream.get(), data.data(), data.size()) != std::ssize(data)) return {};
     return data;
+}
+
+std::vector<std::uint8_t> Archive::readPart(std::string_view file, std::size_t offset, std::size_t count) const {
+    const std::string path = mountPoint + "/" + std::string(file);
+    if (!openFile || openFile->path != path) openFile = std::make_unique<OpenFile>(OpenFile{path, openRead(path)});
+    PHYSFS_File* stream = openFile->stream.get();
+    const auto length = static_cast<std::size_t>(stream ? std::max<PHYSFS_sint64>(0, PHYSFS_fileLength(stream)) : 0);
+    if (offset > length || count > length - offset || PHYSFS_seek(stream, offset) == 0) return {};
+    std::vector<std::uint8_t> part(count);
+    if (PHYSFS_readBytes(stream, part.data(), count) != static_cast<PHYSFS_sint64>(count)) return {};
+    return part;
 }
 
 }  // namespace wumble

@@ -20,12 +20,18 @@ public:
 
     /// Empty when there is no such file.
     std::vector<std::uint8_t> read(std::string_view file) const;
+    /// `count` bytes from `offset` on in the file, which stays open for the next part. Empty where the file is
+    /// missing or too short. Only one thread may read parts.
+    std::vector<std::uint8_t> readPart(std::string_view file, std::size_t offset, std::size_t count) const;
 
 private:
+    struct OpenFile;
+
     Archive() = default;
 
     int descriptor = -1;
     std::string mountPoint;
+    mutable std::unique_ptr<OpenFile> openFile;
 };
 
 }  // namespace wumble

@@ -18,16 +18,18 @@ using ByName = std::map<std::string, T, std::less<>>;
 struct Unit {
     json record(std::string_view file) const { return json::from_cbor(archive->read(file)); }
 
+    /// Read from the file as a clip needs them: kept whole, a unit's stances would take megabytes for good.
     std::vector<Stance> stanceRun(std::size_t first, std::size_t count) const {
-        if (count == 0 || (first + count) * sizeof(Stance) > stances.size()) return {Stance{}};
+        const Content::Bytes bytes =
+            archive->readPart(unit::stancesFile, first * sizeof(Stance), count * sizeof(Stance));
+        if (count == 0 || bytes.empty()) return {Stance{}};
         std::vector<Stance> run(count);
-        std::memcpy(run.data(), stances.data() + first * sizeof(Stance), count * sizeof(Stance));
+        std::memcpy(run.data(), bytes.data(), bytes.size());
         return run;
     }
 
     std::unique_ptr<Archive> archive;
     int frameRate = 0;
-    Content::Bytes stances;
 };
 
 struct ClassEntry {
@@ -81,9 +83,7 @@ bool Content::load(std::string_view name) {
     const json index = json::from_cbor(archive->read(unit::indexFile), true, false);
     if (!index.is_object()) return false;
 
-    Bytes stances = archive->read(unit::stancesFile);
-    const Unit& added =
-        units->loaded[std::string(name)] = {std::move(archive), index.at("frameRate"), std::move(stances)};
+    const Unit& added = units->loaded[std::string(name)] = {std::move(archive), index.at("frameRate")};
     for (const auto& entry : index.at("classes").items()) units->classes.insert({entry.key(), {entry.value(), &added}});
     for (const auto& entry : index.at("templates").items()) units->classes.insert({entry.key(), {entry.value()}});
     for (const auto& entry : index.at("sounds").items()) units->soundSeconds[entry.key()] = entry.value();
