@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <string>
 #include <thread>
 
 #include "platform/content/content.h"
@@ -50,16 +49,6 @@ struct Host::Parts {
         return window.show(list);
     }
 
-    void showIcon() {
-        Stage backstage(content, 0);
-        const Rect box = backstage.root().addNew(std::exchange(iconClass, {})).bounds();
-        if (box.empty()) return;
-        DrawList icon;
-        backstage.draw(icon);
-        const float side = std::max(box.width, box.height);
-        window.setIcon(icon, {box.centre().x - side / 2, box.centre().y - side / 2, side, side});
-    }
-
     void sleepUntilSomethingHappens() const {
         const auto wait = std::chrono::floor<std::chrono::milliseconds>(stage.untilNextEvent());
         SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
@@ -77,7 +66,6 @@ struct Host::Parts {
     Platform platform{stage, content, mixer, *store, dialogs, browser, analytics, application};
     sdl::Input input{stage};
     DrawList list;
-    std::string iconClass;  ///< Still to be shown.
 };
 
 Host::Host(const Options& options) : parts(std::make_unique<Parts>(options)) {}
@@ -89,7 +77,13 @@ Platform& Host::platform() {
 }
 
 void Host::setIcon(std::string_view className) {
-    parts->iconClass = className;
+    Stage backstage(parts->content, 0);
+    const Rect box = backstage.root().addNew(className).bounds();
+    if (box.empty()) return;
+    DrawList list;
+    backstage.draw(list);
+    const float side = std::max(box.width, box.height);
+    parts->window.setIcon(list, {box.centre().x - side / 2, box.centre().y - side / 2, side, side});
 }
 
 void Host::run() {
@@ -104,7 +98,6 @@ void Host::run() {
         }
         const Clock::time_point now = Clock::now();
         const bool changed = parts->showFrame(now - std::exchange(lastFrame, now));
-        if (changed && !parts->iconClass.empty()) parts->showIcon();
 
         // Motion that begins with a tick shows only in the frame after it, so one still frame proves nothing.
         const bool isStill = !changed && !mayBeMoving;

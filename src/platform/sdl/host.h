@@ -25,8 +25,7 @@ public:
     ~Host();
 
     Platform& platform();
-    /// Makes a clip class of a loaded unit the window's icon, as soon as the first picture is shown: drawing it
-    /// before would keep the window empty for longer.
+    /// Makes a clip class of a loaded unit the window's icon.
     void setIcon(std::string_view className);
     /// Until the game exits or the window is closed.
     void run();
