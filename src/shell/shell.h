@@ -62,6 +62,7 @@ private:
     const UnitKind* requestedUnit = nullptr;
     bool isLoaded = false;  ///< A load has been started and not undone. It stays set when the load fails.
     Timer readDelay{*this};
+    Timer prepareDelay{*this};
     Clip loading;
     ActorPtr<Unit> loadedObject;
 };

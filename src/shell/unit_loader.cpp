@@ -16,6 +16,8 @@ using namespace std::chrono_literals;
 
 /// Reading a file blocks, so it waits until the loading clip has had time to be drawn.
 constexpr Duration timeToShowLoading = 30ms;
+/// Opening a unit's file holds up every other read for a while, so the first pictures of the logo come first.
+constexpr Duration timeToShowLogo = 500ms;
 
 constexpr std::string_view portalOf(std::string_view edition) {
     if (edition == "ios") return "APPS";
@@ -35,9 +37,11 @@ void SWCClass::loadRequiredGame(std::string_view screen) {
 
 /// Their files are checked while the logo plays, so that the first screen of each comes at once.
 void SWCClass::prepareUnits() {
-    for (const std::string_view screen : {"welcome", "selection"}) {
-        if (const UnitKind* kind = unitFinder(screen)) platform.content.prepare(kind->file);
-    }
+    prepareDelay.start(timeToShowLogo, 1, [this] {
+        for (const std::string_view screen : {"welcome", "selection"}) {
+            if (const UnitKind* kind = unitFinder(screen)) platform.content.prepare(kind->file);
+        }
+    });
 }
 
 void SWCClass::loadUnit(const UnitKind& kind) {
