@@ -82,6 +82,7 @@ private:
         for (const std::string& asset : std::exchange(game.audio().started, {})) {
             mixer.stop(mixer.play(asset, Audio::forever, 1));
         }
+        mixer.startDecoded();
     }
 
     Driver& game;

@@ -38,6 +38,7 @@ struct Host::Parts {
             input.handle(event, window.size());
         }
         input.endFrame();
+        mixer.startDecoded();
         dialogs.showPending(window.handle(), stage);
     }
 

@@ -22,11 +22,20 @@ void reportUnplayable(std::string_view asset) {
     std::cerr << "Cannot play the sound " << asset << ": " << SDL_GetError() << '\n';
 }
 
+/// Tells a loop that sleeps until the next event that a sound is ready to start.
+void wakeUp() {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+}
+
 }  // namespace
 
 Mixer::Mixer(const Content& content) : content(content) {
     isOpen = Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) == 0;
     if (isOpen) {
+        // Loaded here, the decoder is not loaded by two threads at once later.
+        Mix_Init(MIX_INIT_OGG);
         Mix_AllocateChannels(static_cast<int>(voices.size()));
     } else {
         std::cerr << "No sound device: the game is silent.\n";
@@ -35,6 +44,7 @@ Mixer::Mixer(const Content& content) : content(content) {
 
 Mixer::~Mixer() {
     stopAll();
+    decoding.reset();  // Waits for it.
     effects.clear();
     if (isOpen) Mix_CloseAudio();
     Mix_Quit();
@@ -46,7 +56,12 @@ Audio::Channel Mixer::play(std::string_view asset, int times, float volume) {
     if (!isOpen || !seconds) return 0;
     // The device streams one sound at a time.
     if (times == forever && *seconds >= shortestStreamSeconds && !stream) return playStreamed(asset, volume);
-    return playDecoded(asset, times, volume);
+    if (const auto effect = effects.find(asset); effect != effects.end()) {
+        return effect->second ? playDecoded(*effect->second, ++lastChannel, times, volume) : 0;
+    }
+    decode(asset);
+    waiting.push_back({++lastChannel, std::string(asset), times, volume});
+    return lastChannel;
 }
 
 Audio::Channel Mixer::playStreamed(std::string_view asset, float volume) {
@@ -59,24 +74,46 @@ Audio::Channel Mixer::playStreamed(std::string_view asset, float volume) {
     return 0;
 }
 
-Audio::Channel Mixer::playDecoded(std::string_view asset, int times, float volume) {
-    Mix_Chunk* sound = decoded(asset);
+Audio::Channel Mixer::playDecoded(Mix_Chunk& sound, Channel channel, int times, float volume) {
     const int voice = Mix_GroupAvailable(-1);
-    if (!sound || voice < 0) return 0;
+    if (voice < 0) return 0;
     Mix_Volume(voice, deviceVolume(volume));
-    if (Mix_PlayChannel(voice, sound, times == forever ? -1 : std::max(times, 1) - 1) < 0) return 0;
-    return voices.at(voice) = ++lastChannel;
+    if (Mix_PlayChannel(voice, &sound, times == forever ? -1 : std::max(times, 1) - 1) < 0) return 0;
+    return voices.at(voice) = channel;
 }
 
-Mix_Chunk* Mixer::decoded(std::string_view asset) {
-    auto effect = effects.find(asset);
-    if (effect == effects.end()) {
-        forgetSilentEffects();
-        const Content::Bytes file = content.readSound(asset);
-        effect = effects.emplace(asset, Mix_LoadWAV_RW(readerOf(file), SDL_TRUE)).first;
-        if (!effect->second) reportUnplayable(asset);
+void Mixer::decode(std::string_view asset) {
+    if ((decoding && decoding->asset == asset) || std::ranges::find(toDecode, asset) != toDecode.end()) return;
+    toDecode.emplace_back(asset);
+    decodeNext();
+}
+
+void Mixer::decodeNext() {
+    if (decoding || toDecode.empty()) return;
+    std::string asset = std::move(toDecode.front());
+    toDecode.pop_front();
+    decoding = Decoding{asset, std::async(std::launch::async, [file = content.readSound(asset)] {
+                            Chunk sound(Mix_LoadWAV_RW(readerOf(file), SDL_TRUE));
+                            wakeUp();
+                            return sound;
+                        })};
+}
+
+void Mixer::startDecoded() {
+    if (decoding && decoding->sound.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        forgetSilentEffects();  // Before it comes in, so that it is not forgotten before it starts.
+        Chunk sound = decoding->sound.get();
+        if (!sound) reportUnplayable(decoding->asset);
+        effects.insert_or_assign(std::move(decoding->asset), std::move(sound));
+        decoding.reset();
+        decodeNext();
     }
-    return effect->second.get();
+    std::erase_if(waiting, [&](const Waiting& wish) {
+        const auto effect = effects.find(wish.asset);
+        if (effect == effects.end()) return false;
+        if (effect->second) playDecoded(*effect->second, wish.channel, wish.times, wish.volume);
+        return true;
+    });
 }
 
 void Mixer::forgetSilentEffects() {
@@ -92,21 +129,27 @@ void Mixer::forgetSilentEffects() {
 }
 
 void Mixer::stop(Channel channel) {
+    std::erase_if(waiting, [&](const Waiting& wish) { return wish.channel == channel; });
     if (isStream(channel)) stream.reset();
     if (const auto voice = voiceOf(channel)) Mix_HaltChannel(*voice);
 }
 
 void Mixer::setVolume(Channel channel, float volume) {
+    for (Waiting& wish : waiting) {
+        if (wish.channel == channel) wish.volume = volume;
+    }
     if (isStream(channel)) Mix_VolumeMusic(deviceVolume(volume));
     if (const auto voice = voiceOf(channel)) Mix_Volume(*voice, deviceVolume(volume));
 }
 
 bool Mixer::isPlaying(Channel channel) const {
     const auto voice = voiceOf(channel);
-    return isStream(channel) || (voice && Mix_Playing(*voice) != 0);
+    const bool isWaiting = std::ranges::any_of(waiting, [&](const Waiting& wish) { return wish.channel == channel; });
+    return isWaiting || isStream(channel) || (voice && Mix_Playing(*voice) != 0);
 }
 
 void Mixer::stopAll() {
+    waiting.clear();
     stream.reset();
     if (isOpen) Mix_HaltChannel(-1);
 }

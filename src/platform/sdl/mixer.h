@@ -3,9 +3,12 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <deque>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/content/content.h"
 #include "platform/sdl/handles.h"
@@ -13,8 +16,9 @@
 
 namespace wumble::sdl {
 
-/// The sound device; without one, nothing plays. An effect is decoded when it is first played, and kept a while. A
-/// music is decoded while it plays, so that starting it takes no time.
+/// The sound device; without one, nothing plays. An effect is decoded on a thread when it is first played, and kept a
+/// while; it starts a frame or two late, rather than holding up the picture. A music is decoded while it plays, so that
+/// starting it takes no time.
 class Mixer : public Audio {
 public:
     explicit Mixer(const Content& content);
@@ -28,7 +32,24 @@ public:
     bool isPlaying(Channel channel) const override;
     void stopAll() override;
 
+    /// Starts the effects whose decoding has finished. Call once a frame: a finished decoding also sends an event, to
+    /// wake a loop that waits for one.
+    void startDecoded();
+
 private:
+    using Chunk = Handle<Mix_Chunk, Mix_FreeChunk>;
+    /// Asked to play before it was decoded.
+    struct Waiting {
+        Channel channel;
+        std::string asset;
+        int times;
+        float volume;
+    };
+    struct Decoding {
+        std::string asset;
+        std::future<Chunk> sound;
+    };
+
     struct Stream {
         Channel channel;
         Content::Bytes file;
@@ -36,8 +57,9 @@ private:
     };
 
     Channel playStreamed(std::string_view asset, float volume);
-    Channel playDecoded(std::string_view asset, int times, float volume);
-    Mix_Chunk* decoded(std::string_view asset);
+    Channel playDecoded(Mix_Chunk& sound, Channel channel, int times, float volume);
+    void decode(std::string_view asset);
+    void decodeNext();
     void forgetSilentEffects();
     bool isStream(Channel channel) const { return stream && stream->channel == channel; }
     std::optional<int> voiceOf(Channel channel) const;
@@ -46,7 +68,11 @@ private:
     bool isOpen = false;
     Channel lastChannel = 0;
     std::array<Channel, 32> voices{};  ///< What each of the device's voices played last.
-    std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>, std::less<>> effects;
+    std::map<std::string, Chunk, std::less<>> effects;
+    /// One at a time: the library's decoders share state, and each is quick.
+    std::optional<Decoding> decoding;
+    std::deque<std::string> toDecode;
+    std::vector<Waiting> waiting;
     std::optional<Stream> stream;
 };
 

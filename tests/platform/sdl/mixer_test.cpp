@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/sdl/folders.h"
 
 namespace wumble {
@@ -17,6 +20,14 @@ protected:
     sdl::Mixer mixerOn(const char* driver) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
         return sdl::Mixer(content);
+    }
+
+    /// Gives the decoding thread its time, and starts what it has decoded.
+    static void untilSomethingPlays(sdl::Mixer& mixer) {
+        for (int tries = 0; tries < 5000 && Mix_Playing(-1) == 0; ++tries) {
+            mixer.startDecoded();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     Content content{unitsFolder()};
@@ -46,10 +57,30 @@ TEST_F(SoundDevice, AnOldChannelNeverReachesTheSoundThatTookItsPlace) {
     EXPECT_EQ(mixer.play("NoSuchSound", 1, 1), 0);
 }
 
+TEST_F(SoundDevice, AnEffectStartsOnceDecodedUnlessStoppedBefore) {
+    sdl::Mixer mixer = mixerOn("dummy");
+    const Audio::Channel stopped = mixer.play(effect, Audio::forever, 1);
+    const Audio::Channel wanted = mixer.play(effect, Audio::forever, 1);
+    EXPECT_TRUE(mixer.isPlaying(stopped));
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    mixer.stop(stopped);
+    mixer.setVolume(wanted, 0.5F);
+
+    untilSomethingPlays(mixer);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_TRUE(mixer.isPlaying(wanted));
+    EXPECT_FALSE(mixer.isPlaying(stopped));
+    // Now it is kept, and starts at once.
+    mixer.play(effect, 1, 1);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
 TEST_F(SoundDevice, MusicAndEffectsKeepTheirOwnVolumesOfAtMostOne) {
     sdl::Mixer mixer = mixerOn("dummy");
     const Audio::Channel tune = mixer.play(music, Audio::forever, 0.25F);
     mixer.play(effect, Audio::forever, 5);
+    untilSomethingPlays(mixer);
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
     mixer.setVolume(tune, 0);
     EXPECT_EQ(Mix_VolumeMusic(-1), 0);
