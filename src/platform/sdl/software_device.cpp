@@ -19,11 +19,10 @@ bool isSoftware() {
 }
 
 /// Large textures get pages of their own: in the heap they would leave holes that the next ones do not fit. The
-/// heap keeps what a frame frees, because the next frame needs it again, and the decoding threads share it.
+/// heap keeps what a frame frees, because the next frame needs it again.
 void tuneHeap() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 512 << 10);
-    mallopt(M_ARENA_MAX, 1);
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
 #endif
 }

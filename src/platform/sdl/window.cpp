@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <span>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace wumble::sdl {
 namespace {
 
@@ -12,6 +16,11 @@ constexpr int usualRefreshRate = 60;
 constexpr int iconPixels = 128;
 
 Video startVideo() {
+#ifdef __GLIBC__
+    // All threads share one heap, so that what one frees another can use: a thread that decodes now and then would
+    // otherwise keep a heap of its own as large as all it ever held. Only threads started after this obey it.
+    mallopt(M_ARENA_MAX, 1);
+#endif
 #if defined(__linux__) && !defined(__ANDROID__)
     // Left to itself, SDL falls back to a driver that shows nothing. The user's SDL_VIDEODRIVER still wins.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
