@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 namespace wumble::sdl {
 namespace {
@@ -112,7 +115,12 @@ public:
     }
     Layer(const Layer&) = delete;
     Layer& operator=(const Layer&) = delete;
-    ~Layer() { renderer.spareLayers.push_back(std::move(texture)); }
+    ~Layer() {
+        if (texture) renderer.spareLayers.push_back(std::move(texture));
+    }
+
+    /// Takes the texture for good, with the pixels for which it stands.
+    std::pair<Texture, Rect> keep() && { return {std::move(texture), extent}; }
 
     /// Where `part` lies on the texture, in shares of its sides.
     Rect shareOf(const Rect& part) const {
@@ -167,10 +175,12 @@ void Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels) 
     std::vector<Cover> covers;
     findCovers(list, covered(pixels), covers);
     const Target screen{SDL_GetRenderTarget(device()), pixels, {}, covers};
+    screenTexture = screen.texture;
     announce(list, screen);
     if (cache.prepareAnnounced()) software.releaseLastBatch();
     usedLayers = false;
     drawAll(list, screen);
+    forgetBoxedGroups();
     if (!usedLayers) dropSpareLayers();
     SDL_RenderSetClipRect(device(), nullptr);
     cache.endFrame();
@@ -179,6 +189,8 @@ void Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels) 
 void Renderer::forgetTextures() {
     cache.clear();
     spareLayers.clear();
+    boxedGroups.clear();
+    lastBoxedGroups.clear();
 }
 
 void Renderer::findCovers(Commands commands, const Rect& clip, std::vector<Cover>& covers) const {
@@ -374,8 +386,114 @@ void Renderer::drawMasked(const draw::BeginMask& begin, Commands shape, Commands
         turned = target.outline.empty() ? corners : within(corners, target.outline);
         if (turned.empty()) return;
     }
+    if (drawBoxed(*kept, inside, target)) return;
     drawAll(inside, {target.texture, box, target.origin, target.covers, turned.empty() ? target.outline : turned});
     bind(target);
+}
+
+bool Renderer::BoxedGroup::drawsLike(const BoxedGroup& other) const {
+    // Placed relative to a box that moves, the same thing comes out a little different each time.
+    constexpr float turnsAlike = 1e-3F;
+    constexpr float liesAlike = 1e-2F;
+    const auto near = [](const Matrix& one, const Matrix& two) {
+        return std::abs(one.a - two.a) < turnsAlike && std::abs(one.b - two.b) < turnsAlike &&
+               std::abs(one.c - two.c) < turnsAlike && std::abs(one.d - two.d) < turnsAlike &&
+               std::abs(one.tx - two.tx) < liesAlike && std::abs(one.ty - two.ty) < liesAlike;
+    };
+    const auto alike = [&](const auto& one, const auto& two) {
+        if constexpr (requires { one.matrix; }) {
+            auto placedAlike = two;
+            placedAlike.matrix = one.matrix;
+            return one == placedAlike && near(one.matrix, two.matrix);
+        } else {
+            return one == two;
+        }
+    };
+    return box.box == other.box.box && std::ranges::equal(inside, other.inside, [&](const auto& one, const auto& two) {
+               return std::visit(
+                   [&](const auto& first, const auto& second) {
+                       if constexpr (std::is_same_v<decltype(first), decltype(second)>) {
+                           return alike(first, second);
+                       } else {
+                           return false;
+                       }
+                   },
+                   one, two);
+           });
+}
+
+bool Renderer::drawBoxed(const draw::Fill& box, Commands inside, const Target& target) {
+    // Small groups cost little to draw, and the picture of a large one costs memory. A group within a layer is drawn
+    // with the layer.
+    constexpr float leastShareOfView = 0.1F;
+    constexpr float mostShareOfView = 0.75F;
+    const Matrix toBox = toPixels * box.matrix;
+    const float density = largestScale(toBox);
+    const float pixels = box.box.width * box.box.height * density * density;
+    const float viewPixels = viewWidth * toPixels.a * viewHeight * toPixels.d;
+    if (target.texture != screenTexture || pixels < leastShareOfView * viewPixels ||
+        pixels > mostShareOfView * viewPixels)
+        return false;
+
+    BoxedGroup group{box};
+    const Matrix fromView = box.matrix.inverse();
+    for (const draw::Command& command : inside) {
+        if (!std::visit(
+                [&](const auto& item) {
+                    if constexpr (requires { item.matrix; }) {
+                        auto placed = item;
+                        placed.matrix = fromView * item.matrix;
+                        group.inside.emplace_back(std::move(placed));
+                        return true;
+                    } else {
+                        return false;  // A glow or mask inside is drawn as usual.
+                    }
+                },
+                command)) {
+            return false;
+        }
+    }
+    const auto last =
+        std::ranges::find_if(lastBoxedGroups, [&](const BoxedGroup& old) { return old.drawsLike(group); });
+    if (last == lastBoxedGroups.end()) {
+        boxedGroups.push_back(std::move(group));
+        return false;
+    }
+    // Enlarged, the picture would blur, and shrunk much, it would shimmer.
+    constexpr float mostEnlargement = 1.05F;
+    if (!last->picture || density > last->density * mostEnlargement || density < last->density / 2) {
+        if (last->picture) software.destroyTarget(std::move(last->picture));
+        takePicture(group, density);
+        bind(target);
+    } else {
+        // What the picture shows, so that a slow drift is not missed.
+        group = std::move(*last);
+    }
+    lastBoxedGroups.erase(last);
+    const Rect local{0, 0, box.box.width * group.density, box.box.height * group.density};
+    const Rect share = Matrix::placed({}, {1 / group.extent.width, 1 / group.extent.height})
+                           .apply(moved(local, -group.extent.x, -group.extent.y));
+    quad(group.picture.get(), share, box.box, toBox, premultiplied(white, 1), blendOver);
+    boxedGroups.push_back(std::move(group));
+    return true;
+}
+
+void Renderer::takePicture(BoxedGroup& group, float density) {
+    const Rect& box = group.box.box;
+    const Matrix toView = toPixels;
+    toPixels = Matrix::placed({-box.x * density, -box.y * density}, {density, density});
+    Layer layer(*this, {0, 0, box.width * density, box.height * density});
+    drawAll(group.inside, layer.target);
+    toPixels = toView;
+    std::tie(group.picture, group.extent) = std::move(layer).keep();
+    group.density = density;
+}
+
+void Renderer::forgetBoxedGroups() {
+    for (BoxedGroup& gone : lastBoxedGroups) {
+        if (gone.picture) software.destroyTarget(std::move(gone.picture));
+    }
+    lastBoxedGroups = std::exchange(boxedGroups, {});
 }
 
 void Renderer::dropSpareLayers() {

@@ -42,6 +42,18 @@ private:
         std::span<const Point> outline;  ///< Within the clip, a turned mask's pixels; empty where there is none.
     };
     class Layer;
+    /// A large box-masked group of plain pictures, fills and texts, as it was drawn in a frame: what it holds is
+    /// placed relative to its box. Once it has drawn the same twice, it keeps a picture of its box, which then follows
+    /// the box as it moves, turns and grows, as a photo does.
+    struct BoxedGroup {
+        draw::Fill box;
+        std::vector<draw::Command> inside;
+        Texture picture;
+        Rect extent;        ///< The pixels for which the picture stands.
+        float density = 0;  ///< The picture's pixels a unit of the box.
+
+        bool drawsLike(const BoxedGroup& other) const;
+    };
 
     void findCovers(Commands commands, const Rect& clip, std::vector<Cover>& covers) const;
     /// Tells the cache what this frame draws, before it makes room: the pictures of which some part is seen, and the
@@ -57,6 +69,11 @@ private:
     void drawImage(const TextureCache::Image& image, const Matrix& matrix, float alpha);
     void drawGlowing(const draw::BeginGlow& begin, Commands inside, const Target& target);
     void drawMasked(const draw::BeginMask& begin, Commands shape, Commands inside, const Target& target);
+    /// Draws the group from its picture when it drew the same in the last frame, and returns false where it must be
+    /// drawn as usual.
+    bool drawBoxed(const draw::Fill& box, Commands inside, const Target& target);
+    void takePicture(BoxedGroup& group, float density);
+    void forgetBoxedGroups();
 
     void dropSpareLayers();
 
@@ -76,7 +93,10 @@ private:
     Outline outline;                     ///< Of the bound target, in its texture's pixels.
     std::vector<SDL_Vertex> cutCorners;  ///< Kept for its memory.
     std::vector<Texture> spareLayers;
-    bool usedLayers = false;  ///< In this frame.
+    bool usedLayers = false;                  ///< In this frame.
+    SDL_Texture* screenTexture = nullptr;     ///< What this frame draws on, besides layers.
+    std::vector<BoxedGroup> boxedGroups;      ///< Of this frame.
+    std::vector<BoxedGroup> lastBoxedGroups;  ///< Of the last frame, less those that drew the same again.
 };
 
 }  // namespace wumble::sdl

@@ -219,6 +219,58 @@ TEST_F(Rendering, ATurnedBoxCutsPicturesFillsGlowsAndMasksWithinItAsAShapeWould)
     }
 }
 
+TEST_F(Rendering, ALargeBoxedGroupThatStandsStillIsDrawnFromAPictureThatFollowsItsBox) {
+    // A photo of a scene, in the size of the game's view.
+    const auto photo = [&](Point at, float degrees, float scale, float spotAlpha, float drift = 0) {
+        const Matrix place = Matrix::placed(at, {scale, scale}, degrees);
+        const Fill frame{{-200, -150, 400, 300}, white, place};
+        const auto inFrame = [&](Point to, Point size, float turn) { return place * Matrix::placed(to, size, turn); };
+        return DrawList{BeginMask{place.apply(frame.box)},
+                        frame,
+                        BeginMasked{},
+                        Fill{frame.box, blue, place},
+                        Sprite{largePicture, inFrame({-60 + drift, 0}, {0.8F, 0.8F}, 15)},
+                        Sprite{picture, inFrame({120, 60}, {2, 2}, 0), spotAlpha},
+                        End{}};
+    };
+    std::vector<Colour> shown;
+    const auto look = [&](Canvas& canvas, const DrawList& list) {
+        canvas.clear(black);
+        canvas.draw(list);
+        shown.clear();
+        for (int y = 0; y < viewHeight; y += 2) {
+            for (int x = 0; x < viewWidth; x += 2) shown.push_back(canvas.pixel(x, y));
+        }
+        return shown;
+    };
+    // Pixels that differ clearly, from a canvas that has never seen the list.
+    const auto misdrawn = [&](Canvas& canvas, const DrawList& list) {
+        const std::vector<Colour> kept = look(canvas, list);
+        Canvas fresh(content, viewWidth, viewHeight);
+        const std::vector<Colour> drawn = look(fresh, list);
+        int wrong = 0;
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            const int difference =
+                std::max({std::abs(kept[i].red - drawn[i].red), std::abs(kept[i].green - drawn[i].green),
+                          std::abs(kept[i].blue - drawn[i].blue)});
+            wrong += difference > 48 ? 1 : 0;
+        }
+        return wrong;
+    };
+
+    Canvas game(content, viewWidth, viewHeight);
+    look(game, photo({400, 240}, -3, 1, 1));
+    look(game, photo({400, 240}, -3, 1, 1));  // Now it keeps a picture.
+    // The picture's edge is smoother than a cut: some of the 700 pixels along it differ.
+    constexpr int fewEdgePixels = 250;
+    EXPECT_LE(misdrawn(game, photo({400, 240}, -3, 1, 1)), fewEdgePixels);
+    EXPECT_LE(misdrawn(game, photo({420, 250}, 4, 1.04F, 1)), fewEdgePixels) << "moved, turned and grown";
+    EXPECT_LE(misdrawn(game, photo({420, 250}, 4, 1.3F, 1)), fewEdgePixels) << "grown beyond the picture";
+    EXPECT_LE(misdrawn(game, photo({420, 250}, 4, 1.3F, 0.3F)), fewEdgePixels) << "changed within";
+    for (float drift = 0; drift < 4; drift += 0.005F) game.draw(photo({420, 250}, 4, 1.3F, 0.3F, drift));
+    EXPECT_LE(misdrawn(game, photo({420, 250}, 4, 1.3F, 0.3F, 4)), fewEdgePixels) << "drifted slowly";
+}
+
 TEST_F(Rendering, TextThatIsTooLongWrapsAndShrinksIntoItsBox) {
     const TextField field{.box = {20, 30, 60, 40}, .size = 40};
     show(white, {Text{&field, "Wumble has hurt her little foot"}});
