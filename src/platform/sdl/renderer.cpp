@@ -446,7 +446,7 @@ bool Renderer::drawBoxed(const draw::Fill& box, Commands inside, const Target& t
                         group.inside.emplace_back(std::move(placed));
                         return true;
                     } else {
-                        return false;  // A glow or mask inside is drawn as usual.
+                        return false;  // A group with a glow or mask inside is drawn as usual.
                     }
                 },
                 command)) {
