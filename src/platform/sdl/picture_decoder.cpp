@@ -1,7 +1,6 @@
 #include "platform/sdl/picture_decoder.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <ranges>
 
 #include "platform/content/content.h"
@@ -13,30 +12,13 @@ std::size_t bytesOf(const PictureLevel& level) {
     return std::size_t{4} * level.textureWidth * level.textureHeight;
 }
 
-/// Runs on one of the decoding threads.
-class BandDecoding {
-public:
-    /// The band's memory is taken on this thread: what the others take stays in heaps of their own, which keep it.
-    explicit BandDecoding(Content::Bytes file) : file(std::move(file)) {
-        if (WebPGetInfo(this->file.data(), this->file.size(), &width, &band.height) != 0) {
-            band.pixels.reset(WebPMalloc(size()));
-        }
-    }
-
-    PictureDecoder::Band operator()() {
-        auto* pixels = static_cast<std::uint8_t*>(band.pixels.get());
-        if (pixels && !WebPDecodeBGRAInto(file.data(), file.size(), pixels, size(), stride())) band.pixels.reset();
-        return std::move(band);
-    }
-
-private:
-    int stride() const { return 4 * width; }
-    std::size_t size() const { return static_cast<std::size_t>(stride()) * band.height; }
-
-    Content::Bytes file;
-    int width = 0;
+/// Runs on one of the decoding threads. Straight into the device's own layout: converting a backdrop would take as
+/// long as decoding it.
+PictureDecoder::Band decodeBand(const Content::Bytes& file) {
     PictureDecoder::Band band;
-};
+    band.pixels.reset(WebPDecodeBGRA(file.data(), file.size(), nullptr, &band.height));
+    return band;
+}
 
 bool isReady(const std::future<PictureDecoder::Band>& band) {
     return band.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -112,7 +94,7 @@ void PictureDecoder::begin(const Announced& announcement, bool first) {
     entry.decoded = {picture, level, {}};
     for (const std::string& file : level->bands) {
         // Reading stays on this thread, which alone may load units meanwhile.
-        work.emplace_back(BandDecoding(content.read(file)));
+        work.emplace_back([file = content.read(file)] { return decodeBand(file); });
         entry.decoded.bands.push_back(work.back().get_future());
     }
     entry.bytes = bytesOf(*level);
