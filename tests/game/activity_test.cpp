@@ -54,6 +54,43 @@ TEST_F(Template, AMissGlidesHomeUnlessTheHandsAreEmptiedOnTheWay) {
     EXPECT_EQ(copy.x(), -300);
 }
 
+/// The box in which the carried copy is drawn, and the offset of its shadow, while it looks held.
+std::optional<std::pair<Rect, Point>> drawnLifted(Stage& stage) {
+    DrawList list;
+    stage.draw(list);
+    for (const draw::Command& command : list) {
+        const auto* group = std::get_if<draw::BeginGlow>(&command);
+        if (group && group->glow.offset.y > 0) return std::pair{group->box, group->glow.offset};
+    }
+    return std::nullopt;
+}
+
+TEST_F(Template, AHeldThingLooksLiftedWhereItLiesAndSettlesAsItGoesBack) {
+    const Clip copy = activity->child("Dburger");
+    const Clip source = activity->child("burger1");
+    stage.root().addChild(activity->clip());
+    world.tap({300, 300});
+    stage.handle([&] { activity->pickUp(copy, source); });
+    const Rect lies = copy.bounds();
+    ASSERT_TRUE(drawnLifted(stage)) << "at once";
+
+    world.tick(4);
+    const auto [drawn, shadow] = *drawnLifted(stage);
+    EXPECT_LT(drawn.centre().y, lies.centre().y - 10) << "raised";
+    EXPECT_GT(drawn.width, lies.width * 1.05F) << "a little larger";
+    EXPECT_NEAR(drawn.centre().y + shadow.y, lies.centre().y, 3) << "its shadow beneath where it lies";
+    EXPECT_EQ(copy.bounds(), lies) << "drops and hit tests see it where it lies";
+    world.tick(6);
+    EXPECT_NE(drawnLifted(stage)->first, drawn) << "it sways while it waits";
+
+    activity->returnItem({500, 100});
+    world.tick(2);
+    EXPECT_LT(drawnLifted(stage)->second.y, shadow.y / 2) << "it settles as it lands";
+    world.tick(3);
+    EXPECT_FALSE(activity->isCarrying());
+    EXPECT_FALSE(drawnLifted(stage));
+}
+
 TEST_F(Template, ARewardPaysOnce) {
     stage.handle([&] {
         activity->showPawScreen();

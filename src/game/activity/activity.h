@@ -216,6 +216,8 @@ private:
     Countdown firstAction;
     LaughHold laughHold;
     Tween returnMove{*this};
+    /// When the thing now carried was taken up.
+    Duration heldSince{};
     Clip bigHand;
     Clip btnPause;
     Clip coins;

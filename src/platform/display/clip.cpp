@@ -289,6 +289,10 @@ bool Clip::hasGlow() const {
     return self && self->glow;
 }
 
+void Clip::setLook(Looks looks) const {
+    if (const auto self = node()) self->looks = std::move(looks);
+}
+
 void Clip::setMask(const Clip& mask) const {
     if (const auto self = node()) self->setMask(mask.node());
 }

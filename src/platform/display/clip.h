@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "platform/display/definitions.h"
 #include "platform/display/draw_list.h"
+#include "platform/display/timing.h"
 
 namespace wumble {
 
@@ -24,6 +26,18 @@ public:
     int number = 0;
     std::string_view label;
 };
+
+/// How an object is drawn besides where it stands. Its box, its taps and every test of where it lies still see it
+/// where it stands.
+struct Look {
+    /// In view units, about the object's origin.
+    Matrix matrix;
+    /// Cast by what the object shows, behind it.
+    std::optional<Glow> shadow;
+};
+
+/// Asked at every drawing, with the stage's clock, so that a look can move at the display's rate.
+using Looks = std::function<Look(Duration now)>;
 
 /// A handle to a display object: a clip, or a picture, text field or area, which behave as clips of one frame.
 ///
@@ -116,6 +130,8 @@ public:
     float rotation() const;
     void setGlow(std::optional<Glow> glow) const;
     bool hasGlow() const;
+    /// An empty `looks` draws it plainly again.
+    void setLook(Looks looks) const;
     /// Shows the object, and lets it be tapped, only within `mask`, which is itself no longer drawn.
     void setMask(const Clip& mask) const;
     const std::string& text() const;

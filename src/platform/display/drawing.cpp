@@ -78,7 +78,11 @@ void drawShape(DrawList& list, const Node& node, const Matrix& world) {
 
 }  // namespace
 
-void Node::draw(DrawList& list, const Matrix& world, float alpha, float phase) const {
+void Node::draw(DrawList& list, const Matrix& placed, float alpha, float phase) const {
+    const Look look = looks ? looks(stage.now()) : Look{};
+    const Point origin = placed.apply(Point{});
+    const Matrix world =
+        looks ? Matrix::placed(origin) * look.matrix * Matrix::placed({-origin.x, -origin.y}) * placed : placed;
     const auto shape = mask.lock();
     if (shape) {
         const Matrix shapeWorld = shape->worldMatrix();
@@ -86,10 +90,17 @@ void Node::draw(DrawList& list, const Matrix& world, float alpha, float phase) c
         drawShape(list, *shape, shapeWorld);
         list.push_back(draw::BeginMasked{});
     }
-    const bool glows = glow && glow->opacity > 0 && glow->strength > 0;
-    if (glows) list.push_back(draw::BeginGlow{*glow, bounds(world)});
+    const auto isLit = [](const std::optional<Glow>& glow) { return glow && glow->opacity > 0 && glow->strength > 0; };
+    const bool shaded = isLit(look.shadow);
+    const bool glows = isLit(glow);
+    if (shaded || glows) {
+        const Rect box = bounds(world);
+        if (shaded) list.push_back(draw::BeginGlow{*look.shadow, box});
+        if (glows) list.push_back(draw::BeginGlow{*glow, box});
+    }
     drawContent(list, *this, world, alpha, phase);
     if (glows) list.push_back(draw::End{});
+    if (shaded) list.push_back(draw::End{});
     if (shape) list.push_back(draw::End{});
 }
 

@@ -103,6 +103,7 @@ public:
     Taps taps;
     bool buttonMode = false;
     std::optional<Glow> glow;
+    Looks looks;
     std::weak_ptr<Node> mask;
     bool isMask = false;
 

@@ -359,7 +359,8 @@ void Renderer::drawGlowing(const draw::BeginGlow& begin, Commands inside, const 
     fill(halo, premultiplied(glow.colour, 1), blendDye);
 
     bind(target);
-    copy(blurred, halo, toSmall.inverse().apply(halo), glow.opacity, blendOver);
+    const Rect falls = moved(toSmall.inverse().apply(halo), glow.offset.x * toPixels.a, glow.offset.y * toPixels.d);
+    copy(blurred, halo, falls, glow.opacity, blendOver);
     copy(body, box, box, 1, blendOver);
 }
 

@@ -316,6 +316,40 @@ TEST_F(Engine, DrawingBlendsBetweenFramesWhileRulesAndSnapshotsSeeWholeOnes) {
     EXPECT_FLOAT_EQ(drawnX(2), 0);
 }
 
+TEST_F(Engine, ALookIsAskedAtEveryDrawingAndChangesNothingButThePicture) {
+    clips.add("Scene", 1, {box("card", {-10, -10, 20, 20})});
+    const auto scene = start("Scene");
+    const Clip card = scene->child("card");
+    card.moveTo({100, 100});
+    const Glow shadow{.opacity = 0.5F, .offset = {0, 8}};
+    card.setLook([&](Duration now) {
+        return Look{Matrix::placed({0, -static_cast<float>(now / 1ms)}, {2, 2}), shadow};
+    });
+    const auto drawn = [&] {
+        DrawList list;
+        stage.draw(list);
+        return list;
+    };
+
+    stage.advance(5ms);
+    DrawList list = drawn();
+    ASSERT_EQ(list.size(), 3);
+    const auto& fill = std::get<draw::Fill>(list[1]);
+    const Rect twiceAsLargeAndHigher{80, 75, 40, 40};
+    EXPECT_EQ(fill.matrix.apply(fill.box), twiceAsLargeAndHigher) << "about its origin, in view units";
+    EXPECT_EQ(std::get<draw::BeginGlow>(list[0]), (draw::BeginGlow{shadow, twiceAsLargeAndHigher}));
+    EXPECT_EQ(card.bounds(), (Rect{90, 90, 20, 20}));
+    EXPECT_EQ(stage.targetAt({92, 108}), card);
+    EXPECT_NE(stage.targetAt({85, 80}), card) << "drawn there, but not there";
+
+    stage.advance(2ms);
+    list = drawn();
+    const auto& later = std::get<draw::Fill>(list[1]);
+    EXPECT_FLOAT_EQ(later.matrix.apply(later.box).y, 73);
+    card.setLook({});
+    EXPECT_EQ(drawn().size(), 1);
+}
+
 TEST_F(Engine, TimersAndTweensRunBetweenTicksAndAStallIsNotMadeUp) {
     const auto scene = start({});
     stage.setFrameRate(10);
