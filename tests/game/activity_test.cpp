@@ -91,6 +91,20 @@ TEST_F(Template, AHeldThingLooksLiftedWhereItLiesAndSettlesAsItGoesBack) {
     EXPECT_FALSE(drawnLifted(stage));
 }
 
+TEST_F(Template, AFingerLeavesNoCursorBehindWhereTheMouseKeepsIt) {
+    const Clip cursor = activity->child("bigHand");
+    world.move({300, 200});
+    world.tick();
+    EXPECT_TRUE(cursor.isVisible());
+    EXPECT_EQ(cursor.position(), (Point{300, 200}));
+    world.tap({320, 200});
+    EXPECT_FALSE(cursor.isVisible());
+    world.tick(3);
+    EXPECT_FALSE(cursor.isVisible());
+    world.down({340, 200});
+    EXPECT_TRUE(cursor.isVisible());
+}
+
 TEST_F(Template, ARewardPaysOnce) {
     stage.handle([&] {
         activity->showPawScreen();

@@ -226,7 +226,7 @@ TEST_F(GameFrame, WhatHappensBeneathThePauseScreenDoesNotEndThePause) {
     }
 }
 
-TEST_F(GameFrame, ThePauseScreensFingerComesBackWhenThePointerMoves) {
+TEST_F(GameFrame, ThePauseScreensFingerComesBackWhenTheMouseMoves) {
     begin(1);
     send(Step::GAME_PAUSE);
     const Clip finger = objectAt(stage, "bigHand");
@@ -236,6 +236,11 @@ TEST_F(GameFrame, ThePauseScreensFingerComesBackWhenThePointerMoves) {
     stage.pointerMove({300, 200});
     EXPECT_EQ(finger.frame(), 1);
     EXPECT_EQ(finger.x(), 300);
+
+    stage.pointerDown({320, 200}, Pointing::finger);
+    stage.pointerUp({320, 200}, Pointing::finger);
+    stage.advanceOneTick();
+    EXPECT_FALSE(finger.isVisible()) << "a finger leaves none behind";
 }
 
 TEST_F(GameFrame, HomeOnThePauseScreenLeadsToTheMenu) {

@@ -103,8 +103,8 @@ void Driver::up(Point point) {
 }
 
 void Driver::tap(Point point) {
-    down(point);
-    up(point);
+    world->stage.pointerDown(point, Pointing::finger);
+    world->stage.pointerUp(point, Pointing::finger);
 }
 
 bool Driver::tap(std::string_view path) {
@@ -123,13 +123,14 @@ bool Driver::tap(std::string_view path) {
 }
 
 void Driver::swipe(Point from, Point to, int moves) {
-    down(from);
+    world->stage.pointerDown(from, Pointing::finger);
     for (int step = 1; step <= moves; ++step) {
         const float share = static_cast<float>(step) / static_cast<float>(moves);
         world->stage.advance(displayFrame);
-        move({from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share});
+        world->stage.pointerMove({from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share},
+                                 Pointing::finger);
     }
-    up(to);
+    world->stage.pointerUp(to, Pointing::finger);
 }
 
 void Driver::back() {

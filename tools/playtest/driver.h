@@ -56,14 +56,15 @@ public:
 
     // The pointer. Only `swipe` takes time.
 
+    /// One event of the mouse.
     void down(Point point);
     void move(Point point);
     void up(Point point);
-    /// Down, then up, with no move before: as a finger does.
+    /// A finger's tap: down, then up, with no move before.
     void tap(Point point);
     /// Taps where that object is really reported. Where there is no such point: a fault, and false.
     bool tap(std::string_view path);
-    /// Presses, moves there in `moves` even steps a sixtieth of a second apart, and lets go.
+    /// A finger presses, moves there in `moves` even steps a sixtieth of a second apart, and lets go.
     void swipe(Point from, Point to, int moves = 8);
 
     // The device.

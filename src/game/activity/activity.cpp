@@ -149,7 +149,9 @@ void Activity::showCoins() const {
 }
 
 void Activity::attachHand() const {
-    bigHand.setVisible(showHand && !isCarrying() && !game.Paused);
+    // A finger that has lifted leaves nothing behind: a cursor there would read as a second hint hand.
+    const bool byMouse = stage.pointing() == Pointing::mouse;
+    bigHand.setVisible(showHand && byMouse && !isCarrying() && !game.Paused);
     bigHand.moveTo(stage.pointer());
 }
 

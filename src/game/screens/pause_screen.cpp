@@ -37,7 +37,9 @@ void PauseScreen_WumbleCat::handleClick(const Event& event) {
 }
 
 void PauseScreen_WumbleCat::followPointer() const {
-    child("bigHand").moveTo(clip().toLocal(stage.pointer()));
+    const Clip finger = child("bigHand");
+    finger.moveTo(clip().toLocal(stage.pointer()));
+    finger.setVisible(stage.pointing() == Pointing::mouse);  // Only a mouse stays where it was.
 }
 
 }  // namespace wumble

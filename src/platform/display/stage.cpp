@@ -134,20 +134,20 @@ void Stage::tick() {
     }
 }
 
-void Stage::pointerDown(Point point) {
-    placePointer(point);
+void Stage::pointerDown(Point point, Pointing by) {
+    placePointer(point, by);
     pressed = targetOrRoot(point);
     pressedAt = point;
     bubble({event::down, pressed, point});
 }
 
-void Stage::pointerMove(Point point) {
-    placePointer(point);
+void Stage::pointerMove(Point point, Pointing by) {
+    placePointer(point, by);
     bubble({event::move, targetOrRoot(point), point});
 }
 
-void Stage::pointerUp(Point point) {
-    placePointer(point);
+void Stage::pointerUp(Point point, Pointing by) {
+    placePointer(point, by);
     const Clip target = targetOrRoot(point);
     const Clip origin = std::exchange(pressed, {});
     bubble({event::up, target, point});
@@ -163,8 +163,9 @@ void Stage::notify(std::string_view type) {
     root().dispatch(type);
 }
 
-void Stage::placePointer(Point point) {
+void Stage::placePointer(Point point, Pointing by) {
     pointerAt = point;
+    pointedBy = by;
     followPointer();
     const Clip target = targetOrRoot(point);
     if (target == hovered) return;

@@ -13,6 +13,9 @@
 
 namespace wumble {
 
+/// What moves the pointer. A finger leaves nothing behind where it lifts; a mouse stays where it is.
+enum class Pointing : std::uint8_t { mouse, finger };
+
 /// The root of the display list, and the one place where time and input enter the game.
 /// It must outlive every actor.
 class Stage {
@@ -45,12 +48,14 @@ public:
 
     // Input, in view units.
 
-    void pointerDown(Point point);
-    void pointerMove(Point point);
-    void pointerUp(Point point);
+    void pointerDown(Point point, Pointing by = Pointing::mouse);
+    void pointerMove(Point point, Pointing by = Pointing::mouse);
+    void pointerUp(Point point, Pointing by = Pointing::mouse);
     /// Sends `event::activate`, `event::deactivate` or `event::backKey` to the root.
     void notify(std::string_view type);
     Point pointer() const { return pointerAt; }
+    /// What moved the pointer last.
+    Pointing pointing() const { return pointedBy; }
     /// What a tap there would report; empty where nothing takes it.
     Clip targetAt(Point point) const;
     /// Whether the pointer is over an object in button mode.
@@ -83,7 +88,7 @@ private:
     void tick();
     void runFirstScripts();
     void sweep();
-    void placePointer(Point point);
+    void placePointer(Point point, Pointing by);
     void followPointer();
     Clip targetOrRoot(Point point) const;
     void bubble(const Event& event);
@@ -107,6 +112,7 @@ private:
     std::vector<Tween*> tweens;
 
     Point pointerAt{viewWidth / 2, viewHeight / 2};
+    Pointing pointedBy = Pointing::mouse;
     Point pressedAt;
     Clip pressed;
     Clip hovered;

@@ -35,6 +35,7 @@ void Input::handle(const SDL_Event& event, Point windowSize) {
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID && !finger) {
                 pendingMove = toView(event.motion.x, event.motion.y, windowSize);
+                pendingBy = Pointing::mouse;
             }
             break;
         case SDL_FINGERDOWN:
@@ -61,9 +62,9 @@ void Input::onMouseButton(const SDL_MouseButtonEvent& event, Point windowSize) {
     if (event.type == SDL_MOUSEBUTTONDOWN) {
         finger.reset();
         mouseHeld = true;
-        press(point);
+        press(point, Pointing::mouse);
     } else if (std::exchange(mouseHeld, false)) {
-        release(point);
+        release(point, Pointing::mouse);
     }
 }
 
@@ -74,17 +75,18 @@ void Input::onTouch(const SDL_TouchFingerEvent& event) {
     if (event.type == SDL_FINGERDOWN) {
         if (finger && event.timestamp - finger->restsSince < restingMilliseconds) return;
         finger = touch;
-        press(point);
+        press(point, Pointing::finger);
         return;
     }
     if (!finger || finger->device != touch.device || finger->id != touch.id) return;
     if (event.type == SDL_FINGERUP) {
         finger.reset();
-        release(point);
+        release(point, Pointing::finger);
         return;
     }
     if (std::hypot(point.x - finger->restsAt.x, point.y - finger->restsAt.y) > restingReach) finger = touch;
     pendingMove = point;
+    pendingBy = Pointing::finger;
 }
 
 void Input::onWindow(const SDL_WindowEvent& event) {
@@ -92,24 +94,24 @@ void Input::onWindow(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_MINIMIZED) setActive(false);
 }
 
-void Input::press(Point point) {
+void Input::press(Point point, Pointing by) {
     // Without a window manager no focus ever comes back, but a player who taps is there.
     setActive(true);
     deliverMove();
     pendingMove.reset();
-    stage.pointerDown(point);
+    stage.pointerDown(point, by);
 }
 
-void Input::release(Point point) {
+void Input::release(Point point, Pointing by) {
     deliverMove();
     pendingMove.reset();
-    stage.pointerUp(point);
+    stage.pointerUp(point, by);
 }
 
 void Input::deliverMove() {
     if (!pendingMove || movedThisFrame) return;
     movedThisFrame = true;
-    stage.pointerMove(*std::exchange(pendingMove, std::nullopt));
+    stage.pointerMove(*std::exchange(pendingMove, std::nullopt), pendingBy);
 }
 
 void Input::setActive(bool nowActive) {

@@ -4,15 +4,12 @@
 
 #include <optional>
 
-#include "platform/display/geometry.h"
-
-namespace wumble {
-class Stage;
-}
+#include "platform/display/stage.h"
 
 namespace wumble::sdl {
 
-/// Turns mouse, touch, key and focus events into the stage's input, which knows a single pointer.
+/// Turns mouse, touch, key and focus events into the stage's input, which knows a single pointer and what moves it.
+/// The mouse events that SDL makes from touches are left out: the touches themselves are the finger.
 class Input {
 public:
     explicit Input(Stage& stage) : stage(stage) {}
@@ -34,8 +31,8 @@ private:
     void onMouseButton(const SDL_MouseButtonEvent& event, Point windowSize);
     void onTouch(const SDL_TouchFingerEvent& event);
     void onWindow(const SDL_WindowEvent& event);
-    void press(Point point);
-    void release(Point point);
+    void press(Point point, Pointing by);
+    void release(Point point, Pointing by);
     void deliverMove();
     void setActive(bool nowActive);
 
@@ -43,6 +40,7 @@ private:
     std::optional<Finger> finger;
     bool mouseHeld = false;
     std::optional<Point> pendingMove;
+    Pointing pendingBy = Pointing::mouse;
     bool movedThisFrame = false;
     bool active = true;
 };

@@ -33,7 +33,9 @@ protected:
     void button(Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT, Uint32 mouse = 0) {
         send({.button = {.type = type, .which = mouse, .button = which, .x = x, .y = y}});
     }
-    void motion(int x, int y) { send({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}}); }
+    void motion(int x, int y, Uint32 mouse = 0) {
+        send({.motion = {.type = SDL_MOUSEMOTION, .which = mouse, .x = x, .y = y}});
+    }
     void finger(Uint32 type, SDL_FingerID id, Point at, Uint32 time = 0) {
         send({.tfinger = {type, time, 1, id, at.x / viewWidth, at.y / viewHeight}});
     }
@@ -95,6 +97,26 @@ TEST_F(WindowInput, ARestingHandDoesNotBlockTaps) {
     finger(SDL_FINGERUP, 2, {300, 200}, 2100);
     finger(SDL_FINGERUP, 1, {12, 468}, 3000);
     EXPECT_THAT(heard, ElementsAre("pointerDown 300 200", "pointerUp 300 200"));
+}
+
+TEST_F(WindowInput, TheStageKnowsAFingerFromTheMouseAndNotFromTheMouseThatTouchesMake) {
+    finger(SDL_FINGERDOWN, 1, {300, 200});
+    button(SDL_MOUSEBUTTONDOWN, 600, 100, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);
+    finger(SDL_FINGERUP, 1, {300, 200});
+    button(SDL_MOUSEBUTTONUP, 600, 100, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);
+    motion(600, 100, SDL_TOUCH_MOUSEID);
+    input.endFrame();
+    EXPECT_EQ(stage.pointing(), Pointing::finger);
+
+    motion(20, 5);
+    input.endFrame();
+    EXPECT_EQ(stage.pointing(), Pointing::mouse);
+    finger(SDL_FINGERDOWN, 1, {300, 200});
+    finger(SDL_FINGERMOTION, 1, {340, 200});
+    input.endFrame();
+    EXPECT_EQ(stage.pointing(), Pointing::finger);
+    EXPECT_THAT(heard, ElementsAre("pointerDown 300 200", "pointerUp 300 200", "pointerMove 10 10",
+                                   "pointerDown 300 200", "pointerMove 340 200"));
 }
 
 TEST_F(WindowInput, EscapeAndTheDevicesKeyGoBackOnceAPress) {
