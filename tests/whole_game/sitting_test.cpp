@@ -71,6 +71,29 @@ TEST(OneSitting, NoSpokenLineIsCutOff) {
     EXPECT_GT(heard.size(), 10U);
 }
 
+TEST(OneSitting, NoSadVoiceGoesOnUnderARewardOrALevelUpCard) {
+    const std::set<std::string> sadVoices = {
+        "WatchSound_WumbleCat",   "TensedSound_WumbleCat",    "SobSound_WumbleCat",   "WumbleSob_WumbleCat",
+        "WumbleAfraid_WumbleCat", "WumblePainMeow_WumbleCat", "WumbleShiveringSound", "JakeTense_WumbleCat",
+        "JakeSob_WumbleCat",      "AkitoTense_WumbleCat",     "AkitoSob_WumbleCat",   "MiaTense_WumbleCat",
+        "MiaSob_WumbleCat"};
+    Driver game;
+    std::set<int> stagesWithCards;
+    game.passTick = [&] {
+        game.platform().stage.advanceOneTick();
+        const Clip levelUp = game.find("levelUp");
+        if (!game.find("blankMC.pawMC") && !(levelUp && levelUp.frame() > 1)) return;
+        stagesWithCards.insert(game.status().stage);
+        for (const std::string& asset : game.audio().playing()) {
+            EXPECT_FALSE(sadVoices.contains(asset)) << asset << " under the card of stage " << game.status().stage;
+        }
+    };
+
+    Player child(game, Pace::dawdling);
+    stories::wholeGame(child);
+    EXPECT_EQ(stagesWithCards, (std::set{2, 4, 6, 7, 8, 9, 11, 12, 13, 14, 16, 18}));
+}
+
 TEST(OneSitting, TheLastLevelCanBePlayedAgainByReplayAndFromItsCard) {
     Driver game({.stage = 13, .record = {{"numberOfPaws", 100}, {"bonus", false}, {"PanDone", true}}});
     Player child(game);

@@ -110,7 +110,7 @@ void Activity::onOut(const Event& event) {
 void Activity::playEffects(std::string_view key) {
     const SoundKey* effect = findSoundKey(setup.soundKeys, key);
     if (!effect) stage.recordFault("unknown sound key \"" + std::string(key) + '"');
-    if (!effect || endGame || !clip().isOnStage()) return;
+    if (!effect || endGame || !clip().isOnStage() || (!effect->stops && mutesUnderTheCard(effect->sound))) return;
     if (effect->stops) {
         stopSound(effect->sound);
     } else {

@@ -205,6 +205,8 @@ private:
     void pause();
     void tickLaugh();
     void bubbleOpened(const Clip& bubble);
+    /// Whether the reward card is up and the sound is one of the sad voices that it silences.
+    bool mutesUnderTheCard(int sound) const;
     void onCardButton();
     void onLevelUpButton();
 

@@ -1,5 +1,8 @@
 // The reward card, the level-up card and the way on to the next stage.
 
+#include <algorithm>
+#include <array>
+
 #include "game/activity/activity.h"
 #include "game/activity/chain.h"
 
@@ -15,6 +18,12 @@ constexpr int stageWhoseNextWaits = 2;
 std::string coinsText(int coins) {
     return std::to_string(coins) + " Coins";
 }
+
+/// The voices of someone sad, hurt or frightened: none of them goes on under a card that praises the child.
+constexpr std::array cryingVoices{SOUND_WATCH,      SOUND_TENSED,           SOUND_SOB,           SOUND_SOB1,
+                                  SOUND_WUMBLE_SOB, SOUND_WUMBLE_PAIN_MEOW, SOUND_WUMBLE_AFRAID, SOUND_WUMBLE_SHIVERING,
+                                  SOUND_JAKE_TENSE, SOUND_JAKE_SOB,         SOUND_AKITO_TENSE,   SOUND_AKITO_SOB,
+                                  SOUND_MIA_TENSE,  SOUND_MIA_SOB};
 
 }  // namespace
 
@@ -33,6 +42,7 @@ void Activity::showPawScreen() {
     for (Impatience* character : characters) character->rest();
     showHand = false;
     busy = false;
+    for (const int voice : cryingVoices) stopSound(voice);
 
     const Clip holder = child("blankMC");
     holder.setTaps(true, true);
@@ -42,6 +52,10 @@ void Activity::showPawScreen() {
     pawScreen["pawMC.btnNext"].gotoAndStop("unlocked");
     pawScreen.gotoAndPlay(2);
     playSound(SOUND_LEVELUP);
+}
+
+bool Activity::mutesUnderTheCard(int sound) const {
+    return pawScreen && std::ranges::find(cryingVoices, sound) != cryingVoices.end();
 }
 
 void Activity::removePawScreen() {
