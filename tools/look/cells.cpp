@@ -9,10 +9,22 @@ namespace {
 /// The stage draws only what lies in the view, so a clip is played small and in the middle, and enlarged again.
 constexpr float shrunk = 1.0F / 16;
 
+/// What a mask hides is not seen, so a masked group counts only as far as its mask reaches.
 Rect inkOf(const DrawList& list) {
     Rect box;
+    int maskedDepth = 0;
     for (const draw::Command& command : list) {
-        if (const auto* sprite = std::get_if<draw::Sprite>(&command)) {
+        if (maskedDepth > 0) {
+            if (std::holds_alternative<draw::End>(command)) {
+                --maskedDepth;
+            } else if (std::holds_alternative<draw::BeginMask>(command) ||
+                       std::holds_alternative<draw::BeginGlow>(command)) {
+                ++maskedDepth;
+            }
+        } else if (const auto* mask = std::get_if<draw::BeginMask>(&command)) {
+            box = box.united(mask->box);
+            maskedDepth = 1;
+        } else if (const auto* sprite = std::get_if<draw::Sprite>(&command)) {
             box = box.united(sprite->matrix.apply(sprite->picture->box));
         } else if (const auto* fill = std::get_if<draw::Fill>(&command)) {
             box = box.united(fill->matrix.apply(fill->box));

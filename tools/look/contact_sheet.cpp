@@ -1,6 +1,8 @@
 #include "look/contact_sheet.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/sdl/canvas.h"
 
@@ -84,6 +86,26 @@ void saveView(const Cell& cell, float scale, const Content& content, const std::
     Canvas canvas(content, static_cast<int>(viewWidth * scale), static_cast<int>(viewHeight * scale));
     canvas.clear(backing);
     canvas.draw(cell.list);
+    canvas.savePng(file);
+}
+
+void saveCutOut(const Cell& cell, float scale, const Content& content, const std::string& file) {
+    const int width = static_cast<int>(std::ceil(cell.box.width * scale));
+    const int height = static_cast<int>(std::ceil(cell.box.height * scale));
+    if (width <= 0 || height <= 0) throw std::runtime_error("it shows nothing");
+    Canvas canvas(content, width, height);
+    canvas.clearToTransparent();
+    canvas.draw(cell.list, cell.toList.apply(Rect{cell.box.x, cell.box.y, width / scale, height / scale}));
+    canvas.savePng(file);
+}
+
+void saveIcon(const Cell& cell, int side, const Content& content, const std::string& file) {
+    const float extent = std::max(cell.box.width, cell.box.height);
+    if (extent <= 0) throw std::runtime_error("it shows nothing");
+    Canvas canvas(content, side, side);
+    canvas.clearToTransparent();
+    const Point centre = cell.box.centre();
+    canvas.draw(cell.list, cell.toList.apply(Rect{centre.x - extent / 2, centre.y - extent / 2, extent, extent}));
     canvas.savePng(file);
 }
 

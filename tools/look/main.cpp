@@ -39,7 +39,13 @@ bool look(const Request& request) {
         std::ranges::move(cellsOf(exhibit, request.ticks, stage), std::back_inserter(cells));
     }
     if (cells.empty()) throw std::runtime_error("there is nothing of that name");
-    if (cells.size() == 1 && exhibition.exhibits[0].mode == Mode::view) {
+    if ((request.alone || request.iconSide) && cells.size() > 1)
+        throw std::runtime_error("that is more than one picture");
+    if (request.iconSide) {
+        saveIcon(cells[0], *request.iconSide, content, request.file);
+    } else if (request.alone) {
+        saveCutOut(cells[0], request.scale.value_or(1), content, request.file);
+    } else if (cells.size() == 1 && exhibition.exhibits[0].mode == Mode::view) {
         saveView(cells[0], request.scale.value_or(viewScale), content, request.file);
     } else {
         saveContactSheet(cells, request.scale, content, request.file);

@@ -20,6 +20,8 @@ const char* const usage = R"(usage: look OUT.png [--scale N] [--ticks N] WHAT...
   --rig RIG[:GROUP]...        each word of a rig
   --motions RIG[:MOTION]...   a strip of each motion of a rig
   --sheet SHEET...            each picture of a sheet
+  --alone                     one picture by itself on a clear ground, cut to what it shows
+  --icon N                    one picture in the middle of a clear square of N pixels
 A CLIP is a class, a picture, or a clip in YAML: '{rig: wumble, body: sit}'.
 )";
 
@@ -41,13 +43,19 @@ std::optional<Request> parseRequest(const std::vector<std::string>& arguments) {
             request.scale = std::strtof(arguments[++i].c_str(), nullptr);
         } else if (argument == "--ticks" && hasValue) {
             request.ticks = std::atoi(arguments[++i].c_str());
+        } else if (argument == "--alone") {
+            request.alone = true;
+        } else if (argument == "--icon" && hasValue) {
+            request.iconSide = std::atoi(arguments[++i].c_str());
         } else if (argument.starts_with("--")) {
             return std::nullopt;
         } else {
             request.subjects.push_back(subjectOf(mode, argument));
         }
     }
-    if (request.subjects.empty() || !(request.scale.value_or(1) > 0)) return std::nullopt;
+    if (request.subjects.empty() || !(request.scale.value_or(1) > 0) || request.iconSide.value_or(1) <= 0) {
+        return std::nullopt;
+    }
     return request;
 }
 

@@ -21,6 +21,8 @@ struct Request {
     std::vector<Subject> subjects;
     std::optional<float> scale;
     int ticks = 0;
+    bool alone = false;           ///< One picture on a clear ground, cut to what it shows.
+    std::optional<int> iconSide;  ///< One picture in the middle of a clear square of this many pixels.
 };
 
 extern const char* const usage;

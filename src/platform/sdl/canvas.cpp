@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <span>
+
 #include "platform/sdl/renderer.h"
 
 namespace wumble {
@@ -17,10 +20,10 @@ struct Canvas::Device {
         SDL_SetRenderTarget(renderer.device(), texture.get());
     }
 
-    sdl::Surface read(const SDL_Rect& part) const {
-        sdl::Surface pixels(sdl::require(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 24, SDL_PIXELFORMAT_RGB24),
-                                         "no memory for the canvas"));
-        if (SDL_RenderReadPixels(renderer.device(), &part, SDL_PIXELFORMAT_RGB24, pixels->pixels, pixels->pitch) != 0) {
+    sdl::Surface read(const SDL_Rect& part, SDL_PixelFormatEnum format = SDL_PIXELFORMAT_RGB24) const {
+        sdl::Surface pixels(
+            sdl::require(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 0, format), "no memory for the canvas"));
+        if (SDL_RenderReadPixels(renderer.device(), &part, format, pixels->pixels, pixels->pitch) != 0) {
             throw sdl::Error("cannot read the canvas");
         }
         return pixels;
@@ -47,6 +50,11 @@ void Canvas::clear(Colour colour) {
     SDL_RenderClear(device->renderer.device());
 }
 
+void Canvas::clearToTransparent() {
+    SDL_SetRenderDrawColor(device->renderer.device(), 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderClear(device->renderer.device());
+}
+
 void Canvas::draw(const DrawList& list, const Rect& view) {
     draw(list, view, {0, 0, static_cast<float>(width), static_cast<float>(height)});
 }
@@ -62,7 +70,14 @@ Colour Canvas::pixel(int x, int y) const {
 }
 
 void Canvas::savePng(const std::filesystem::path& file) const {
-    if (IMG_SavePNG(device->read({0, 0, width, height}).get(), file.c_str()) != 0) {
+    sdl::Surface pixels = device->read({0, 0, width, height}, SDL_PIXELFORMAT_RGBA32);
+    const std::span colours(static_cast<SDL_Color*>(pixels->pixels), static_cast<std::size_t>(width) * height);
+    if (std::all_of(colours.begin(), colours.end(), [](SDL_Color colour) { return colour.a == SDL_ALPHA_OPAQUE; })) {
+        pixels = device->read({0, 0, width, height});
+    } else {
+        sdl::unpremultiply(colours);
+    }
+    if (IMG_SavePNG(pixels.get(), file.c_str()) != 0) {
         throw sdl::Error("cannot write " + file.string());
     }
 }

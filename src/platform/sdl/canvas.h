@@ -17,12 +17,15 @@ public:
     ~Canvas();
 
     void clear(Colour colour);
+    /// Makes the whole canvas see-through, for a picture that stands on whatever it is put on.
+    void clearToTransparent();
     /// Stretches the part `view` of the list over the whole canvas, on top of what is there.
     void draw(const DrawList& list, const Rect& view = viewRect);
     /// The same over a part of the canvas.
     void draw(const DrawList& list, const Rect& view, const Rect& pixels);
 
     Colour pixel(int x, int y) const;
+    /// With an alpha channel where some pixel is not opaque.
     void savePng(const std::filesystem::path& file) const;
 
 private:

@@ -550,4 +550,11 @@ void Renderer::triangles(SDL_Texture* texture, std::span<const SDL_Vertex> corne
     SDL_RenderGeometry(device(), texture, corners.data(), static_cast<int>(corners.size()), nullptr, 0);
 }
 
+void unpremultiply(std::span<SDL_Color> pixels) {
+    for (SDL_Color& pixel : pixels) {
+        if (pixel.a == 0) continue;
+        for (Uint8* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(255, *channel * 255 / pixel.a);
+    }
+}
+
 }  // namespace wumble::sdl

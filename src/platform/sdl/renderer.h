@@ -99,4 +99,7 @@ private:
     std::vector<BoxedGroup> lastBoxedGroups;  ///< Of the last frame, less those that drew the same again.
 };
 
+/// Turns the renderer's premultiplied pixels into the straight alpha that files and the system take.
+void unpremultiply(std::span<SDL_Color> pixels);
+
 }  // namespace wumble::sdl

@@ -51,14 +51,6 @@ void clear(SDL_Renderer* device, SDL_Color colour) {
     SDL_RenderClear(device);
 }
 
-/// The system takes icons with straight alpha.
-void unpremultiply(std::span<SDL_Color> pixels) {
-    for (SDL_Color& pixel : pixels) {
-        if (pixel.a == 0) continue;
-        for (Uint8* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(255, *channel * 255 / pixel.a);
-    }
-}
-
 }  // namespace
 
 Window::Window(const char* title, bool fullscreen, const Content& content)

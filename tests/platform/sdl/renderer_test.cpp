@@ -1,10 +1,12 @@
 // The renderer's pixels, on a canvas of one pixel a unit.
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "bake/bake.h"
 #include "platform/content/content.h"
 #include "platform/sdl/canvas.h"
+#include "platform/sdl/handles.h"
 #include "support/temporary_folder.h"
 
 namespace wumble {
@@ -288,6 +290,26 @@ TEST_F(Rendering, TextThatIsTooLongWrapsAndShrinksIntoItsBox) {
 
     show(white, {Text{&field, ""}});
     EXPECT_TRUE(inked(white).empty());
+}
+
+TEST_F(Rendering, ASeeThroughCanvasSavesStraightAlphaAndAnOpaqueOneNoAlphaAtAll) {
+    const auto saved = [&](const char* name) {
+        canvas.savePng(folder.path / name);
+        return sdl::Surface(IMG_Load((folder.path / name).c_str()));
+    };
+    canvas.clearToTransparent();
+    canvas.draw({Fill{{0, 0, 50, 100}, red, {}, 0.5F}}, whole);
+    const sdl::Surface halfRed = saved("clear.png");
+    ASSERT_TRUE(halfRed);
+    ASSERT_EQ(halfRed->format->format, SDL_PIXELFORMAT_RGBA32);
+    const auto* pixels = static_cast<const SDL_Color*>(halfRed->pixels);
+    const SDL_Color left = pixels[(side / 2) * side + 10];
+    EXPECT_EQ(left.r, 255) << "not darkened by its own alpha";
+    EXPECT_NEAR(left.a, 128, 1);
+    EXPECT_EQ(pixels[(side / 2) * side + 90].a, SDL_ALPHA_TRANSPARENT);
+
+    show(white, {Fill{{0, 0, 50, 100}, red, {}, 0.5F}});
+    EXPECT_EQ(saved("opaque.png")->format->BytesPerPixel, 3);
 }
 
 }  // namespace

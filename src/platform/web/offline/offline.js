@@ -1,0 +1,323 @@
+// Keeps the whole game in the browser after the first visit, so that it starts without a network, and shows that
+// first download as the preloader's bar filling on the logo's paper. The page loads the game once `siteReady` has
+// settled; it never rejects.
+//
+// Each build lists its files with their sizes and hashes in site.json, and the hash over that list names the cache
+// that holds the build. A cache is filled file by file, each checked against its hash, and only then marked complete
+// by a last entry that holds the list. The worker (worker.js) installs for a build only when its cache is complete,
+// answers from that cache alone, and removes every other build's cache when it takes over. So a cut download leaves a
+// cache that nothing trusts until it is complete, and no page ever runs on the files of two builds.
+'use strict';
+
+// The logo's paper with its round window, the game's name, and the preloader's bar, which fills with the thread of a
+// rolling ball of wool as the download goes on. While the connection is gone, the kitten in the window falls asleep
+// and one line tells a parent why. It is laid out in the game's 800 by 480 view, fitted to the window.
+class DownloadScreen {
+  static density = 2.4;  // pixels a unit, at which the pictures are drawn
+  static bar = {x: 400, y: 392, reach: 244};  // the bar's middle, and from there to either end of its groove
+
+  constructor() {
+    this.root = null;
+    this.fraction = 0;
+  }
+
+  showLoading(fraction) {
+    this.build();
+    this.root.classList.remove('cut');
+    this.fraction = fraction;
+    this.root.dataset.done = fraction.toFixed(3);
+    this.render();
+  }
+
+  showCut() {
+    this.build();
+    this.root.classList.add('cut');
+  }
+
+  hide() {
+    this.root?.remove();
+    this.root = null;
+  }
+
+  // The full bar shows as far as the thread's head, where the ball of wool rolls, and the empty one from there on.
+  render() {
+    const {x, reach} = DownloadScreen.bar;
+    const head = x - reach + 2 * reach * this.fraction;
+    const wool = this.root.querySelector('.wool');
+    wool.style.left = `${head / 8}%`;
+    wool.style.transform = `translate(-50%, 0) rotate(${720 * this.fraction}deg)`;
+    const [empty, full] = this.root.querySelectorAll('.bar');
+    if (full.naturalWidth) {
+      const split = (0.5 + (head - x) / (full.naturalWidth / DownloadScreen.density)) * 100;
+      full.style.clipPath = `inset(0 ${100 - split}% 0 0)`;
+      empty.style.clipPath = `inset(0 0 0 ${split}%)`;
+    }
+  }
+
+  build() {
+    if (this.root) return;
+    const {x, y} = DownloadScreen.bar;
+    this.root = document.createElement('div');
+    this.root.className = 'download';
+    this.root.innerHTML = `
+      <style>${DownloadScreen.style}</style>
+      <div class="download-view">
+        <img class="awake" data-x="400" data-y="150" src="download/window.png" alt="">
+        <img class="asleep" data-x="400" data-y="150" src="download/asleep.png" alt="">
+        <img data-x="400" data-y="302" src="download/wordmark.png" alt="WumbleCat">
+        <img class="bar" data-x="${x}" data-y="${y}" src="download/bar.png" alt="">
+        <img class="bar" data-x="${x}" data-y="${y}" src="download/bar-full.png" alt="">
+        <img class="wool" data-y="${y - 34}" src="download/wool.png" alt="">
+        <p class="note" role="status">${DownloadScreen.noSignal}
+          No network. The game goes on loading by itself when it is back.</p>
+      </div>`;
+    for (const picture of this.root.querySelectorAll('img')) {
+      if (picture.complete && picture.naturalWidth) this.place(picture);
+      else picture.addEventListener('load', () => this.place(picture), {once: true});
+    }
+    document.body.append(this.root);
+    this.render();
+  }
+
+  // Each picture stands with its middle on its point, as large as it was drawn.
+  place(picture) {
+    const width = picture.naturalWidth / DownloadScreen.density;
+    const height = picture.naturalHeight / DownloadScreen.density;
+    picture.style.width = `${width / 8}%`;
+    if (picture.dataset.x) picture.style.left = `${(picture.dataset.x - width / 2) / 8}%`;
+    picture.style.top = `${(picture.dataset.y - height / 2) / 4.8}%`;
+    picture.classList.add('placed');
+    this.render();
+  }
+
+  static noSignal = `<svg viewBox="-12 -12 24 24" aria-hidden="true"><g fill="none" stroke="#6d57a8"
+    stroke-width="2.6" stroke-linecap="round"><path d="M-10-2a14 14 0 0 1 20 0M-6.5 2a9 9 0 0 1 13 0M-3 6a4 4 0 0 1 6 0"/>
+    <path d="M-9-9L9 9" stroke="#f2686b"/></g></svg>`;
+
+  static style = `
+    .download {
+      position: fixed; inset: 0; z-index: 10; display: flex; align-items: center; justify-content: center;
+      background: radial-gradient(75% 75% at 50% 50%, #fffdf6 20%, #ffe9cf 100%);
+      user-select: none; -webkit-user-select: none; touch-action: none;
+    }
+    .download-view { position: relative; width: min(100vw, 100vh * 800 / 480); aspect-ratio: 800 / 480; }
+    .download-view img { position: absolute; visibility: hidden; pointer-events: none; }
+    .download-view img.placed { visibility: visible; }
+    .download .asleep, .download.cut .awake { display: none; }
+    .download.cut .asleep { display: block; }
+    .download .note {
+      position: absolute; left: 0; right: 0; top: 88%; margin: 0; display: none; text-align: center;
+      font: 600 max(12px, 2.2vmin) sans-serif; color: #6d57a8;
+    }
+    .download.cut .note { display: block; }
+    .download .note svg { width: 1.4em; height: 1.4em; vertical-align: -0.35em; margin-right: 0.3em; }`;
+}
+
+window.siteReady = (() => {
+  const cachePrefix = 'wumblecat-';         // the worker removes the others of these
+  const completeMark = 'cache-complete';    // the worker looks for the same entry
+  const quickAnswer = 3000;                 // ms that a game already kept waits to hear of a newer build
+  const patientAnswer = 20000;              // ms that a first visit waits for the list before it tries again
+  const stallLimit = 15000;                 // ms without a byte after which a download counts as cut
+  const retryAfter = 5000;
+
+  const base = document.baseURI;
+  const addressOf = path => new URL(path, base).href;
+  const cacheOf = build => cachePrefix + build;
+  const buildOf = worker => (worker ? new URL(worker.scriptURL).searchParams.get('build') : null);
+
+  // Browsers without workers, or a page served over plain http, play from the network as before.
+  if (!('serviceWorker' in navigator) || !window.caches || !window.crypto?.subtle) return Promise.resolve();
+  const screen = new DownloadScreen();
+  return prepare(screen)
+    .catch(error => console.warn('The game plays from the network, and is not kept:', error))
+    .finally(() => screen.hide());
+
+  async function prepare(screen) {
+    const running = buildOf(navigator.serviceWorker.controller);
+    for (;;) {
+      let site = null;
+      try {
+        site = await latestSite(running ? quickAnswer : patientAnswer);
+        if (site.version === running) return;
+        await fill(site, screen);
+        await takeOver(site.version, screen);
+        return;
+      } catch (error) {
+        if (isCut(error)) {
+          // A newer build that cannot be had now waits for the next visit, and the kept one plays.
+          if (running) return;
+          screen.showCut();
+          await nextTry();
+          continue;
+        }
+        // Anything else is a fault of the site itself, or a device without room for it: a missing or damaged
+        // file, say, which the game then reports as it loads.
+        if (site && error?.name === 'QuotaExceededError') await caches.delete(cacheOf(site.version));
+        throw error;
+      }
+    }
+  }
+
+  function isCut(error) {
+    return ['TypeError', 'AbortError', 'TimeoutError'].includes(error?.name);
+  }
+
+  async function latestSite(patience) {
+    const response = await fetch(addressOf('site.json'), {cache: 'no-store', signal: AbortSignal.timeout(patience)});
+    if (!response.ok) throw new Error(`site.json: ${response.status}`);
+    const site = await response.json();
+    if (typeof site.version !== 'string' || !Array.isArray(site.files)) throw new Error('site.json lists no build');
+    return site;
+  }
+
+  async function nextTry() {
+    await new Promise(resolve => {
+      const timer = setTimeout(resolve, retryAfter);
+      window.addEventListener('online', () => { clearTimeout(timer); resolve(); }, {once: true});
+    });
+  }
+
+  // Brings the build's cache to complete: what an earlier, cut visit fetched stays, files that a complete cache of
+  // another build holds alike are copied from there, and only the rest is downloaded.
+  async function fill(site, screen) {
+    const name = cacheOf(site.version);
+    await dropAbandoned(name);
+    const cache = await caches.open(name);
+    if (await cache.match(addressOf(completeMark))) return;
+
+    const earlier = await completeCachesBesides(name);
+    const total = site.files.reduce((sum, file) => sum + file.size, 0);
+    let done = 0;
+    const missing = [];
+    for (const file of site.files) {
+      const address = addressOf(file.path);
+      let kept = await cache.match(address);
+      if (!kept) {
+        kept = await sameFileIn(earlier, file);
+        if (kept) await cache.put(address, kept);
+      }
+      if (kept) done += file.size;
+      else missing.push(file);
+    }
+    if (missing.length) screen.showLoading(done / total);
+    for (const file of missing) {
+      await download(cache, file, bytes => screen.showLoading((done + bytes) / total));
+      done += file.size;
+    }
+    await cache.put(addressOf(completeMark), new Response(JSON.stringify(site)));
+  }
+
+  // Caches of builds that neither this page runs on nor it fetches now: downloads that were left and never finished.
+  async function dropAbandoned(name) {
+    const running = navigator.serviceWorker.controller && cacheOf(buildOf(navigator.serviceWorker.controller));
+    for (const other of await caches.keys()) {
+      if (other.startsWith(cachePrefix) && other !== name && other !== running) {
+        const cache = await caches.open(other);
+        if (!(await cache.match(addressOf(completeMark)))) await caches.delete(other);
+      }
+    }
+  }
+
+  async function completeCachesBesides(name) {
+    const found = [];
+    for (const other of await caches.keys()) {
+      if (!other.startsWith(cachePrefix) || other === name) continue;
+      const cache = await caches.open(other);
+      const mark = await cache.match(addressOf(completeMark));
+      if (mark) found.push({cache, files: (await mark.json()).files});
+    }
+    return found;
+  }
+
+  async function sameFileIn(earlier, file) {
+    for (const {cache, files} of earlier) {
+      if (files.some(old => old.path === file.path && old.sha256 === file.sha256)) {
+        const kept = await cache.match(addressOf(file.path));
+        if (kept) return kept;
+      }
+    }
+    return null;
+  }
+
+  // Fetches one file past every cache, and keeps it only whole and as listed. A stalled connection, or the browser
+  // going offline, counts as cut.
+  async function download(cache, file, onBytes) {
+    const address = addressOf(file.path);
+    const stop = new AbortController();
+    let stall = setTimeout(() => stop.abort(), stallLimit);
+    const cut = () => stop.abort();
+    window.addEventListener('offline', cut);
+    try {
+      const response = await fetch(address, {cache: 'no-store', signal: stop.signal});
+      if (!response.ok || !response.body) throw new Error(`${file.path}: ${response.status}`);
+      const bytes = new Uint8Array(file.size);
+      let length = 0;
+      const reader = response.body.getReader();
+      for (let part = await reader.read(); !part.done; part = await reader.read()) {
+        if (length + part.value.length > bytes.length) throw new Error(`${file.path} is longer than listed`);
+        bytes.set(part.value, length);
+        length += part.value.length;
+        clearTimeout(stall);
+        stall = setTimeout(() => stop.abort(), stallLimit);
+        onBytes(length);
+      }
+      if (length !== file.size) throw new Error(`${file.path} is shorter than listed`);
+      if (hex(await crypto.subtle.digest('SHA-256', bytes)) !== file.sha256) {
+        throw new Error(`${file.path} is not the file listed`);
+      }
+      const type = response.headers.get('Content-Type');
+      await cache.put(address, new Response(bytes, {headers: type ? {'Content-Type': type} : {}}));
+    } finally {
+      clearTimeout(stall);
+      window.removeEventListener('offline', cut);
+    }
+  }
+
+  function hex(buffer) {
+    return Array.from(new Uint8Array(buffer), byte => byte.toString(16).padStart(2, '0')).join('');
+  }
+
+  // Installs the worker of the build, whose cache is complete. When this page is the only one open, the worker takes
+  // over and the page starts again from the cache; while other pages still play the older build, this one plays it
+  // too, and the new build starts once they are all closed.
+  async function takeOver(build, screen) {
+    navigator.storage?.persist?.();
+    const registration = await navigator.serviceWorker.register(addressOf(`worker.js?build=${build}`));
+    const worker = await installedWorker(registration, build);
+    if (buildOf(navigator.serviceWorker.controller) === build) return;
+    const controlled = new Promise(resolve =>
+      navigator.serviceWorker.addEventListener('controllerchange', resolve, {once: true}));
+    const answer = await ask(worker, 'takeOver');
+    if (answer === 'waiting' && worker.state === 'installed') {
+      screen.hide();
+      return;
+    }
+    await controlled;
+    location.reload();
+    await new Promise(() => {});
+  }
+
+  function installedWorker(registration, build) {
+    const worker = [registration.installing, registration.waiting, registration.active]
+      .find(candidate => buildOf(candidate) === build);
+    if (!worker) return Promise.reject(new Error(`no worker for build ${build}`));
+    return new Promise((resolve, reject) => {
+      const check = () => {
+        if (worker.state === 'redundant') reject(new Error(`the worker of build ${build} did not install`));
+        else if (worker.state !== 'installing') resolve(worker);
+      };
+      worker.addEventListener('statechange', check);
+      check();
+    });
+  }
+
+  function ask(worker, question) {
+    return new Promise(resolve => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = event => resolve(event.data);
+      worker.postMessage(question, [channel.port2]);
+    });
+  }
+})();
+

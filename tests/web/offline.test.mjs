@@ -1,0 +1,191 @@
+// The site kept for offline play, on a stand-in for the game: the first visit keeps it whole, a reload without the
+// network starts from it, a new build replaces it whole, a cut download is never trusted, and the manifest is one
+// that the browser installs.
+import assert from 'node:assert/strict';
+import {createHash} from 'node:crypto';
+import {mkdtemp, readFile, rm} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {launch, launchWithProfile, tablet} from './support/browser.mjs';
+import {StaticHost} from './support/server.mjs';
+import {changeUnit, standInSite} from './support/site.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+/// A fresh browser profile on a fresh host, as a new tablet on a new site.
+async function visitor(folder) {
+  const host = await new StaticHost(folder).start();
+  const context = await browser.newContext(tablet);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', error => errors.push(error.message));
+  return {host, context, page, errors, async close() { await context.close(); await host.stop(); }};
+}
+
+/// With PICTURES set to a folder, the screen is kept there to be looked at.
+async function keepPicture(page, name) {
+  if (process.env.PICTURES) await page.screenshot({path: join(process.env.PICTURES, `offline-${name}.png`)});
+}
+
+async function unitHash(folder) {
+  return createHash('sha256').update(await readFile(join(folder, 'game.unit'))).digest('hex');
+}
+
+async function siteVersion(folder) {
+  return JSON.parse(await readFile(join(folder, 'site.json'), 'utf8')).version;
+}
+
+/// The caches that the page's origin holds, and whether each is marked complete.
+function cachesOf(page) {
+  return page.evaluate(async () => {
+    const found = {};
+    for (const name of await caches.keys()) {
+      found[name] = Boolean(await (await caches.open(name)).match(new URL('cache-complete', location.href).href));
+    }
+    return found;
+  });
+}
+
+async function gameStarts(page) {
+  await page.waitForFunction(() => window.gameStarted, null, {timeout: 60000});
+  return page.evaluate(() => window.gameStarted);
+}
+
+test('after the first visit, a reload without any network starts the game from the cache', async () => {
+  const folder = await standInSite();
+  const {host, context, page, errors, close} = await visitor(folder);
+  try {
+    await page.goto(host.address);
+    assert.equal(await gameStarts(page), await unitHash(folder));
+    assert.deepEqual(await cachesOf(page), {[`wumblecat-${await siteVersion(folder)}`]: true});
+
+    host.cut();
+    await context.setOffline(true);
+    const askedBefore = host.requests.length;
+    await page.reload();
+    assert.equal(await gameStarts(page), await unitHash(folder));
+    await page.goto(host.address);  // as from the home screen's icon
+    assert.equal(await gameStarts(page), await unitHash(folder));
+    assert.equal(host.requests.length, askedBefore, 'nothing reached the host');
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
+
+test('a new build with one changed file is taken on the next visit, alone, and the old cache goes', async () => {
+  const folder = await standInSite({seed: 1});
+  const {host, page, errors, close} = await visitor(folder);
+  try {
+    await page.goto(host.address);
+    await gameStarts(page);
+    const first = await siteVersion(folder);
+
+    await changeUnit(folder, 2);
+    const second = await siteVersion(folder);
+    assert.notEqual(second, first);
+    host.requests.length = 0;
+    await page.goto(host.address);
+    assert.equal(await gameStarts(page), await unitHash(folder));
+    assert.deepEqual(await cachesOf(page), {[`wumblecat-${second}`]: true});
+    // The rest came from the first build's cache.
+    assert.deepEqual([...new Set(host.requests)].sort(), ['game.unit', 'site.json', 'worker.js']);
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
+
+test('a download cut halfway leaves no cache that a reload trusts, and goes on once the network is back', async () => {
+  const folder = await standInSite();
+  const {host, page, errors, close} = await visitor(folder);
+  try {
+    const unit = (await readFile(join(folder, 'game.unit'))).length;
+    host.partial.set('game.unit', unit / 2);
+    await page.goto(host.address);
+    await page.waitForFunction(() => document.querySelector('.download')?.dataset.done > 0.2);
+    await keepPicture(page, 'download');
+    await page.waitForSelector('.download.cut .note', {state: 'visible', timeout: 30000});
+    await keepPicture(page, 'download-cut');
+    const done = Number(await page.getAttribute('.download', 'data-done'));
+    assert.ok(done > 0.3 && done < 0.9, `the bar stood at ${done}`);
+    assert.equal(await page.evaluate(() => navigator.serviceWorker.getRegistrations().then(found => found.length)), 0);
+    assert.deepEqual(Object.values(await cachesOf(page)), [false]);
+
+    // A later visit while the file is still cut neither starts the game nor takes the half file.
+    await page.reload();
+    await page.waitForSelector('.download.cut .note', {state: 'visible', timeout: 30000});
+    assert.equal(await page.evaluate(() => window.gameStarted), undefined);
+    assert.deepEqual(Object.values(await cachesOf(page)), [false]);
+
+    // What was kept before the cut is not fetched again.
+    host.partial.delete('game.unit');
+    host.requests.length = 0;
+    assert.equal(await gameStarts(page), await unitHash(folder));
+    assert.equal(host.asked('game.js'), 0);
+    assert.equal(host.asked('game.unit'), 1);
+    assert.deepEqual(Object.values(await cachesOf(page)), [true]);
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
+
+test('a file that the host lacks is no cut: the game loads from the network, to report it, and nothing is kept',
+  async () => {
+    const folder = await standInSite();
+    await rm(join(folder, 'game.unit'));
+    const {host, page, errors, close} = await visitor(folder);
+    try {
+      await page.goto(host.address);
+      const emptyBody = createHash('sha256').digest('hex');
+      assert.equal(await gameStarts(page), emptyBody);
+      assert.equal(await page.locator('.download').count(), 0);
+      assert.deepEqual(Object.values(await cachesOf(page)), [false]);
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+test('the manifest names the game, has icons that exist, starts inside its scope, and the browser would install it',
+  async () => {
+    const host = await new StaticHost(await standInSite()).start();
+    const context = await launchWithProfile(await mkdtemp(join(tmpdir(), 'wumble-profile-')));
+    const page = context.pages()[0] ?? await context.newPage();
+    try {
+      await page.goto(host.address);
+      await gameStarts(page);
+      const cdp = await context.newCDPSession(page);
+      const {url, errors, data} = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(errors, []);
+      const manifest = JSON.parse(data);
+      assert.equal(manifest.name, 'WumbleCat');
+      assert.equal(manifest.short_name, 'WumbleCat');
+      assert.equal(manifest.display, 'standalone');
+      assert.equal(manifest.orientation, 'landscape');
+      const scope = new URL(manifest.scope, url).href;
+      assert.ok(new URL(manifest.start_url, url).href.startsWith(scope), 'the start address lies inside the scope');
+
+      const purposes = new Set();
+      for (const icon of manifest.icons) {
+        const response = await page.request.get(new URL(icon.src, url).href);
+        assert.equal(response.status(), 200, icon.src);
+        const png = await response.body();
+        const [width, height] = [png.readUInt32BE(16), png.readUInt32BE(20)];
+        assert.equal(`${width}x${height}`, icon.sizes, icon.src);
+        purposes.add(`${icon.purpose} ${icon.sizes}`);
+      }
+      for (const wanted of ['any 192x192', 'any 512x512', 'maskable 512x512']) assert.ok(purposes.has(wanted), wanted);
+
+      const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, []);
+    } finally {
+      await context.close();
+      await host.stop();
+    }
+  });

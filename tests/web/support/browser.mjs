@@ -1,0 +1,34 @@
+// Debian's Chromium, driven by Playwright, as a landscape tablet of high density that is used by touch.
+import {execFileSync} from 'node:child_process';
+import {chromium} from 'playwright-core';
+
+export const tablet = {viewport: {width: 1280, height: 800}, deviceScaleFactor: 2, hasTouch: true, isMobile: true};
+
+function chromiumOnPath() {
+  return process.env.CHROMIUM ?? execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
+}
+
+const options = {
+  executablePath: chromiumOnPath(),
+  // What would reach out to the internet, which the tests neither need nor may have.
+  args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
+};
+
+export async function launch() {
+  return chromium.launch(options);
+}
+
+/// A browser with a profile of its own on disk, as a user's is: only there does it consider installing a site.
+export async function launchWithProfile(folder) {
+  return chromium.launchPersistentContext(folder, {...options, ...tablet});
+}
+
+/// Fails the test on a page error or a console error, which a sound page never gives.
+export function watchForFaults(page) {
+  const faults = [];
+  page.on('pageerror', error => faults.push(`page error: ${error.message}`));
+  page.on('console', message => {
+    if (message.type() === 'error') faults.push(`console error: ${message.text()}`);
+  });
+  return faults;
+}

@@ -1,0 +1,81 @@
+// Serves a folder on a loopback port as a static host does, and can play a bad network: cut all at once, cut one
+// file partway through, or send a file slowly. It counts what was asked for.
+import {createServer} from 'node:http';
+import {readFile} from 'node:fs/promises';
+import {extname, join, normalize, resolve, sep} from 'node:path';
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.wasm': 'application/wasm',
+};
+
+export class StaticHost {
+  constructor(folder) {
+    this.folder = resolve(folder) + sep;
+    this.requests = [];
+    this.isCut = false;
+    this.partial = new Map();  // path -> bytes after which the connection drops
+    this.slow = new Map();     // path -> milliseconds between chunks of 64 KiB
+    this.sockets = new Set();
+    this.server = createServer((request, response) => this.answer(request, response));
+    this.server.on('connection', socket => {
+      this.sockets.add(socket);
+      socket.on('close', () => this.sockets.delete(socket));
+    });
+  }
+
+  async start() {
+    await new Promise(resolve => this.server.listen(0, '127.0.0.1', resolve));
+    // Service workers need a secure context, which localhost is.
+    this.address = `http://localhost:${this.server.address().port}/`;
+    return this;
+  }
+
+  async stop() {
+    for (const socket of this.sockets) socket.destroy();
+    await new Promise(resolve => this.server.close(resolve));
+  }
+
+  cut() {
+    this.isCut = true;
+    for (const socket of this.sockets) socket.destroy();
+  }
+
+  restore() {
+    this.isCut = false;
+  }
+
+  asked(path) {
+    return this.requests.filter(asked => asked === path).length;
+  }
+
+  async answer(request, response) {
+    if (this.isCut) return request.socket.destroy();
+    const path = decodeURIComponent(new URL(request.url, 'http://host').pathname).slice(1) || 'index.html';
+    this.requests.push(path);
+    const file = normalize(join(this.folder, path));
+    let body;
+    try {
+      if (!file.startsWith(this.folder)) throw new Error('outside');
+      body = await readFile(file);
+    } catch {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {
+      'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+      'Content-Length': body.length,
+      'Cache-Control': 'no-cache',
+    });
+    const partial = this.partial.get(path);
+    const pause = this.slow.get(path) ?? (partial ? 20 : 0);
+    const chunk = 64 * 1024;
+    for (let at = 0; at < body.length; at += chunk) {
+      if (partial && at >= partial) return request.socket.destroy();
+      if (this.isCut || request.socket.destroyed) return request.socket.destroy();
+      response.write(body.subarray(at, at + chunk));
+      if (pause) await new Promise(resolve => setTimeout(resolve, pause));
+    }
+    response.end();
+  }
+}
