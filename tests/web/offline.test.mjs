@@ -100,6 +100,32 @@ test('a new build with one changed file is taken on the next visit, alone, and t
   }
 });
 
+test('while another page plays the old build, a new one plays it too, and the new build comes once that page is closed',
+  async () => {
+    const folder = await standInSite({seed: 1});
+    const {host, context, page, errors, close} = await visitor(folder);
+    try {
+      await page.goto(host.address);
+      const first = await gameStarts(page);
+      const other = await context.newPage();
+      await other.goto(host.address);
+      assert.equal(await gameStarts(other), first);
+
+      await changeUnit(folder, 2);
+      await page.reload();
+      assert.equal(await gameStarts(page), first);
+      assert.deepEqual(Object.values(await cachesOf(page)), [true, true]);
+
+      await other.close();
+      await page.reload();
+      assert.equal(await gameStarts(page), await unitHash(folder));
+      assert.deepEqual(await cachesOf(page), {[`wumblecat-${await siteVersion(folder)}`]: true});
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
 test('a download cut halfway leaves no cache that a reload trusts, and goes on once the network is back', async () => {
   const folder = await standInSite();
   const {host, page, errors, close} = await visitor(folder);
