@@ -71,6 +71,14 @@ test('after the first visit, a reload without any network starts the game from t
     await page.goto(host.address);  // as from the home screen's icon
     assert.equal(await gameStarts(page), await unitHash(folder));
     assert.equal(host.requests.length, askedBefore, 'nothing reached the host');
+
+    // A reload past the worker fetches the page, which then hands itself back to the worker.
+    host.restore();
+    await context.setOffline(false);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Page.reload', {ignoreCache: true});
+    assert.equal(await gameStarts(page), await unitHash(folder));
+    assert.ok(await page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
     assert.deepEqual(errors, []);
   } finally {
     await close();

@@ -18,13 +18,15 @@ self.addEventListener('install', event => {
 });
 
 // A page asks this worker to take over at once. It does so only when no other page is open, since those may still
-// load files of the build that they started with.
+// load files of the build that they started with. Already at work, it takes the page, which a reload past the worker
+// has left to itself.
 self.addEventListener('message', event => {
   if (event.data !== 'takeOver') return;
   event.waitUntil((async () => {
     const pages = await self.clients.matchAll({type: 'window', includeUncontrolled: true});
     const alone = pages.length <= 1;
     if (alone) await self.skipWaiting();
+    if (self.registration.active?.scriptURL === location.href) await self.clients.claim();
     event.ports[0]?.postMessage(alone ? 'takingOver' : 'waiting');
   })());
 });
