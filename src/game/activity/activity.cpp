@@ -60,6 +60,9 @@ void Activity::onEnter(const Event& /*event*/) {
     onTick();
     for (HintBubble* bubble : bubbles) bubble->tick();
     for (Impatience* character : characters) character->tick();
+    // After the counts, as a frame's script comes after the tick: a bubble that calls back on the frame that it opens
+    // on starts its character's count for the next tick, as one that calls back a frame later does.
+    for (HintBubble* bubble : bubbles) bubble->openIfDue();
     if (highlight) highlight->tick();
     afterTick();
 }

@@ -1,5 +1,7 @@
 #include "game/activity/hint_bubble.h"
 
+#include <utility>
+
 #include "game/activity/activity.h"
 
 namespace wumble {
@@ -28,7 +30,11 @@ void HintBubble::tick() {
     if (!requested || code.empty() || clip.frame() != 1 || ++count < delay) return;
     requested = false;
     count = 0;
-    open(code);
+    due = true;
+}
+
+void HintBubble::openIfDue() {
+    if (std::exchange(due, false)) open(code);
 }
 
 }  // namespace wumble

@@ -40,12 +40,15 @@ public:
 
 private:
     friend class Activity;
+    /// Counts the delay. The bubble opens later in the tick, with `openIfDue`.
     void tick();
+    void openIfDue();
 
     const std::string& code;
     int delay;
     std::function<void()> onOpen;
     bool requested = false;
+    bool due = false;
     int count = 0;
 };
 

@@ -20,7 +20,7 @@ inline constexpr std::string_view click = "click";
 /// Follows the up of a long, level drag, on the object where the drag began.
 inline constexpr std::string_view swipe = "swipe";
 
-/// Every frame tick, after the clips have advanced, to each listener in the order in which they were added.
+/// Every frame tick, before the clips advance, to each listener in the order in which they were added.
 inline constexpr std::string_view tick = "tick";
 
 // On the stage's root.

@@ -120,10 +120,7 @@ void Stage::tick() {
     handle([] {});  // Settles whatever was made outside an event.
     ++tickCount;
 
-    collectPlaying(*rootNode, advancing);
-    for (auto& node : advancing) std::exchange(node, nullptr)->advance();
-    advancing.clear();
-
+    // The listeners first: what the frames' scripts start in this tick is counted from the next one.
     std::erase_if(tickListeners, [](const TickListener& listener) {
         const auto source = listener.source.lock();
         return !source || !findListener(*source, listener.id);
@@ -132,6 +129,10 @@ void Stage::tick() {
         const auto source = tickListeners[i].source.lock();
         if (source) call(*source, tickListeners[i].id, {event::tick, Clip(source), pointerAt});
     }
+
+    collectPlaying(*rootNode, advancing);
+    for (auto& node : advancing) std::exchange(node, nullptr)->advance();
+    advancing.clear();
 }
 
 void Stage::pointerDown(Point point, Pointing by) {

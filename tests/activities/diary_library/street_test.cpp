@@ -30,14 +30,17 @@ TEST(StreetSteps, TibbyGrowsSadderEveryFiftyTicksButNotDuringAPause) {
     game.tick(300);
     game.back();
 
+    // The clip that set the code started her count, so the first step comes on the 51st tick.
     std::string before = "normal";
+    int ticks = 51;
     for (const std::string mood : {"watch", "tense", "sob", "tense", "sob"}) {
-        game.tick(49);
+        game.tick(ticks - 1);
         EXPECT_EQ(game.clip("baby11").label(), before);
         game.tick();
         EXPECT_EQ(game.clip("baby11").label(), mood);
         EXPECT_EQ(game.isPlaying("SobSound_WumbleCat"), mood == "sob");
         before = mood;
+        ticks = 50;
     }
 
     game.tap("hitPickBoth");

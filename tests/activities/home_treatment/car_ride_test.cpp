@@ -30,7 +30,7 @@ TEST(CarRideSteps, TibbyFallsSilentWhenCarriedAndTheRideCannotBePaused) {
 
     child.followHand();
     EXPECT_FALSE(game.tapPoint("btnPause"));
-    child.wait(5 + 27 + 38);
+    child.wait(5 + 27 + 39);
     EXPECT_EQ(game.clip("levelUp").frame(), 1);
     child.wait(1);
     EXPECT_EQ(game.clip("levelUp").frame(), 2);

@@ -31,7 +31,7 @@ TEST(FirstAidSteps, TheToolsWorkBackwardsAndTheTreatMayBeFedBySpoon) {
     child.carry(tool(2, "thermometer"), "hitMouth");
     child.awaitLabel("wumble", "thermometer");
     child.wait(17);
-    EXPECT_EQ(game.clip("thermometer1.thermometer.thermoText").text(), "84");
+    EXPECT_EQ(game.clip("thermometer1.thermometer.thermoText").text(), "82");
     child.wait(1);
     EXPECT_TRUE(game.clip(checkMark(2)).isAt("check"));
     tweezer(child);
@@ -49,7 +49,7 @@ TEST(FirstAidSteps, TheToolsWorkBackwardsAndTheTreatMayBeFedBySpoon) {
         }
     }
     EXPECT_EQ(game.clip("wumble.wumble1.rightPaw.bandage").frame(), 2);
-    child.wait(38);  // The tick that began the laughter was the first of its forty.
+    child.wait(39);
     EXPECT_EQ(game.status().coins, 0);
     child.wait(1);
     EXPECT_EQ(game.status().coins, 10);
@@ -125,7 +125,7 @@ TEST(FirstAidSteps, TibbyAndTheKittenMindTheWait) {
     Driver game({.stage = 4});
     Player child(game);
     awaitTray(child, "tweezer");
-    child.wait(49);
+    child.wait(50);
     EXPECT_EQ(game.clip("wumble").label(), "sad");
     child.wait(1);
     EXPECT_EQ(game.clip("wumble").label(), "sob");

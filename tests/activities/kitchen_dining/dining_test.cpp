@@ -70,15 +70,18 @@ TEST(DinnerSteps, JakeGrowsSadderEveryThirtyFiveTicks) {
     stories::dinnerUntilTheHiccupsAreCured(child);
     child.awaitLabel("bubbleJ", "canAct");
 
+    // The bubble's callback started his count: the first step comes on the 36th tick.
     std::string before = "normal";
+    int ticks = 36;
     for (const std::string mood : {"tense", "sobbing", "tense"}) {
-        game.tick(34);
+        game.tick(ticks - 1);
         EXPECT_EQ(game.clip("jake1").label(), before);
         game.tick();
         EXPECT_EQ(game.clip("jake1").label(), mood);
         EXPECT_EQ(game.isPlaying("JakeTense_WumbleCat"), mood == "tense");
         EXPECT_EQ(game.isPlaying("JakeSob_WumbleCat"), mood == "sobbing");
         before = mood;
+        ticks = 35;
     }
     EXPECT_EQ(game.clip("tibby1").label(), "normal");
 }

@@ -128,12 +128,11 @@ TEST(ExaminationSteps, MoodsAndLaughsLastTheirTicks) {
     Driver discharge({.stage = 9});
     Player child(discharge);
     stories::dischargeUntilTheNurseHasLeft(child);
-    // A laugh's first tick is counted in the very tick that starts it.
-    EXPECT_EQ(ticksAt(discharge, "baby1", "laugh_doc") + 1, 20);
+    EXPECT_EQ(ticksAt(discharge, "baby1", "laugh_doc"), 20);
     stories::handOverTheSleepingKitten(child);
     stories::openTheGoodies(child);
     stories::chooseTheBalloonForMom(child, "goodie1");
-    EXPECT_EQ(ticksAt(discharge, "baby1", "end_laugh") + 1, 40);
+    EXPECT_EQ(ticksAt(discharge, "baby1", "end_laugh"), 40);
 }
 
 TEST(ExaminationSteps, CannotBeBroken) {

@@ -145,22 +145,29 @@ TEST_F(Engine, LabelsStretchAndSteppingClamps) {
     EXPECT_FALSE(mood->clip().isPlaying());
 }
 
-TEST_F(Engine, ATickAdvancesInDisplayOrderThenCallsListenersAndSkipsWhatItMovedOrRemoved) {
-    clips.add("Scene", 1,
-              {placed("a", clips.add("A", 9)), placed("hidden", clips.add("Hidden", 9)),
-               placed("moved", clips.add("Moved", 9)), placed("removed", clips.add("Removed", 9))});
-    for (const char* className : {"A", "Hidden", "Removed"}) logAt(className, 2);
+TEST_F(Engine, ATickCallsListenersThenAdvancesInDisplayOrderAndSkipsWhatWasMovedOrRemoved) {
+    clips.add(
+        "Scene", 1,
+        {placed("sent", clips.add("Sent", 9)), placed("a", clips.add("A", 9)), placed("hidden", clips.add("Hidden", 9)),
+         placed("moved", clips.add("Moved", 9)), placed("removed", clips.add("Removed", 9))});
+    for (const char* className : {"Sent", "A", "Hidden", "Removed"}) logAt(className, 2);
     stage.scripts["A"].at(2, [](Story& story) {
         story.child("moved").gotoAndPlay(5);
         story.child("removed").remove();
     });
     const auto scene = start("Scene");
     scene->child("hidden").hide();
-    scene->listen(scene->clip(), event::tick, [&](const Event&) { log.push_back("tick"); });
+    scene->listen(scene->clip(), event::tick, [&](const Event&) {
+        log.push_back("tick");
+        if (scene->child("a").frame() == 1) scene->child("sent").gotoAndPlay(5);
+    });
 
     tick();
-    EXPECT_EQ(log, (Log{"A2", "Hidden2", "tick"}));
+    EXPECT_EQ(log, (Log{"tick", "A2", "Hidden2"})) << "what a script sets, the next tick's listeners see";
+    EXPECT_EQ(scene->child("sent").frame(), 5);
     EXPECT_EQ(scene->child("moved").frame(), 5);
+    tick();
+    EXPECT_EQ(scene->child("sent").frame(), 6);
 }
 
 TEST_F(Engine, ALoopJumpsBackUnlessAScriptStopsAndScriptsNeedTheirOwnerAndPassToDerivedClasses) {
