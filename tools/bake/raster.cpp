@@ -15,7 +15,7 @@ namespace wumble::bake {
 namespace {
 
 /// Raise this with every change to how pictures are rendered or cached.
-constexpr int rasterVersion = 4;
+constexpr int rasterVersion = 5;
 
 constexpr float pixelsPerUnit = 2.4F;
 constexpr float longestSide = 4000;  // Every graphics chip takes textures of 4096 pixels.
@@ -166,9 +166,10 @@ HitMask hitMaskOf(const Bitmap& bitmap) {
     return mask;
 }
 
-/// Lossless WebP, still premultiplied: a third smaller than PNG, and at this effort as quick to decode.
+/// Lossless WebP, still premultiplied. Decoding takes as long at any effort; this one takes a sixth off the
+/// quickest's bytes for four times its encoding, and the highest a fifth for fifty times.
 std::string imageOf(Bitmap& bitmap, int top, int height) {
-    constexpr int effort = 1;
+    constexpr int effort = 6;
     WebPConfig config;
     WebPPicture picture;
     WebPMemoryWriter memory;
