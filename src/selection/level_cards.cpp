@@ -1,7 +1,8 @@
 #include "selection/level_cards.h"
 
-#include <algorithm>
 #include <utility>
+
+#include "platform/display/ranges.h"
 
 namespace wumble {
 
@@ -21,7 +22,7 @@ LevelCards::LevelCards(Clip screen, Clip strip, SoundController_Selection& sound
 }
 
 int LevelCards::firstStageOf(std::string_view name) {
-    const auto card = std::ranges::find(cards, name, &Card::name);
+    const auto card = ranges::find(cards, name, &Card::name);
     return card == cards.end() ? 0 : card->firstStage;
 }
 

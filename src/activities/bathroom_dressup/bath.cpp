@@ -2,7 +2,7 @@
 
 #include "activities/bathroom_dressup/bath.h"
 
-#include <algorithm>
+#include "platform/display/ranges.h"
 
 namespace wumble {
 namespace {
@@ -133,7 +133,7 @@ void Bath::onTap() {
         takeTowelFromKaty();
     } else if (str == "giftBox" && giftBox.isAt("end") && hintH.asks("click_gift")) {
         openGift();
-    } else if (std::ranges::count(shelfTools, str) > 0) {
+    } else if (ranges::count(shelfTools, str) > 0) {
         pickTool();
     } else {
         tapOnPanels();

@@ -1,8 +1,7 @@
 // The close-up, which opens three times: for the dirty paws, for the stuck brush and for the nails.
 
-#include <algorithm>
-
 #include "activities/bathroom_dressup/bath.h"
+#include "platform/display/ranges.h"
 
 namespace wumble {
 namespace {
@@ -130,7 +129,7 @@ void Bath::leaveTangle() {
 // The nails.
 
 void Bath::cutNail() {
-    const auto* nail = std::ranges::find_if(nails, [&](const Nail& each) {
+    const auto* nail = ranges::find_if(nails, [&](const Nail& each) {
         const Clip area = f1().find(each.name);
         return area && area.isVisible() && area.overlaps(dragObj);
     });

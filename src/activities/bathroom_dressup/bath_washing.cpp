@@ -1,8 +1,7 @@
 // The two showers with the soap between them, the drain and the two towels.
 
-#include <algorithm>
-
 #include "activities/bathroom_dressup/bath.h"
+#include "platform/display/ranges.h"
 
 namespace wumble {
 namespace {
@@ -85,7 +84,7 @@ void Bath::showSoapSpots(bool shown) const {
 }
 
 void Bath::dropSoap() {
-    const auto* spot = std::ranges::find_if(
+    const auto* spot = ranges::find_if(
         soapSpots, [&](const SoapSpot& each) { return child(each.drop).frame() == 1 && isOver(each.area); });
     if (spot == std::end(soapSpots)) return;
     tibby.rest();
@@ -112,7 +111,7 @@ void Bath::markFoamPatches() const {
 }
 
 void Bath::rubFoam() {
-    const auto* rubbed = std::ranges::find_if(foam, [&](const Foam& each) { return isOver(bathtub[each.bubble]); });
+    const auto* rubbed = ranges::find_if(foam, [&](const Foam& each) { return isOver(bathtub[each.bubble]); });
     if (rubbed == std::end(foam)) return;
     tibby.rest();
     currentBaby.gotoAndStop("normal");
@@ -120,7 +119,7 @@ void Bath::rubFoam() {
     if (const Clip drop = child(rubbed->drop); drop.isAt("end")) drop.gotoAndPlay("ani1");
 
     const auto isFull = [&](const Foam& each) { return bathtub[each.bubble]["b1"].isAt("appeared"); };
-    if (std::ranges::all_of(foam, isFull)) foamComplete();
+    if (ranges::all_of(foam, isFull)) foamComplete();
 }
 
 void Bath::foamComplete() {

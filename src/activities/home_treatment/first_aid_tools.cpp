@@ -1,9 +1,9 @@
 // The tray of tools, where each tap and move leads, and the dustbin and close-up that several tools use.
 
-#include <algorithm>
 #include <utility>
 
 #include "activities/home_treatment/first_aid.h"
+#include "platform/display/ranges.h"
 
 namespace wumble {
 namespace {
@@ -23,7 +23,7 @@ constexpr Point onPlate{178, 407};
 
 /// The icon that shows the tool now.
 Clip iconOf(const Clip& popup, std::string_view tool) {
-    const auto* icon = std::ranges::find_if(icons, [&](std::string_view name) { return popup[name]["mc"].isAt(tool); });
+    const auto* icon = ranges::find_if(icons, [&](std::string_view name) { return popup[name]["mc"].isAt(tool); });
     return icon == std::end(icons) ? Clip() : popup[*icon];
 }
 
@@ -67,7 +67,7 @@ Clip Step4_WumbleCat::toolPicture(std::string_view tool) const {
 }
 
 bool Step4_WumbleCat::isToDo(std::string_view tool) const {
-    return std::ranges::find(toolsArray, tool) != toolsArray.end();
+    return ranges::find(toolsArray, tool) != toolsArray.end();
 }
 
 /// In the first panel a story that has begun must be finished before another tool can be had.

@@ -1,8 +1,7 @@
 #include "activities/home_treatment/wounds.h"
 
-#include <algorithm>
-
 #include "game/activity/highlight.h"
+#include "platform/display/ranges.h"
 
 namespace wumble {
 namespace {
@@ -48,7 +47,7 @@ std::vector<std::string> Wounds::left(std::string_view kind) const {
 }
 
 Clip Wounds::clipOf(std::string_view wound) const {
-    const auto* hurt = std::ranges::find(hurts, wound, &Place::name);
+    const auto* hurt = ranges::find(hurts, wound, &Place::name);
     return hurt == std::end(hurts) ? Clip() : lookUp(kitten, *hurt);
 }
 

@@ -2,7 +2,7 @@
 
 #include "activities/kitchen_dining/dining.h"
 
-#include <algorithm>
+#include "platform/display/ranges.h"
 
 namespace wumble {
 namespace {
@@ -151,7 +151,7 @@ const Step12_WumbleCat::Serving* Step12_WumbleCat::serving() const {
         {"fr_fish2", "fishPlate.f2", "b3", "wumble1", atWumblesBowl, "fr_fish3"},
         {"fr_fish3", "fishPlate.f3", "b2", "katy1", atKatysBowl, "fr_clickMe"},
     };
-    const auto* turn = std::ranges::find_if(turns, [&](const Serving& each) { return bubbleH.asks(each.code); });
+    const auto* turn = ranges::find_if(turns, [&](const Serving& each) { return bubbleH.asks(each.code); });
     return turn == std::end(turns) ? nullptr : turn;
 }
 

@@ -2,7 +2,7 @@
 
 #include "activities/kitchen_dining/kitchen.h"
 
-#include <algorithm>
+#include "platform/display/ranges.h"
 
 namespace wumble {
 namespace {
@@ -74,7 +74,7 @@ void Kitchen::onTap() {
         } else {
             pick(*errand);
         }
-    } else if (std::ranges::find(doors, str) != doors.end()) {
+    } else if (ranges::find(doors, str) != doors.end()) {
         tapped.gotoAndStop(tapped.isAt("shut") ? "open" : "shut");
     } else if (str == "fridge") {
         tapFridge();

@@ -1,10 +1,9 @@
 // The frames on which the living room's clips make a sound or move the story on.
 
-#include <algorithm>
-
 #include "activities/living_room/living_room.h"
 #include "game/activity/cues.h"
 #include "game/clips/held_kitten.h"
+#include "platform/display/ranges.h"
 
 namespace wumble {
 namespace {
@@ -24,7 +23,7 @@ std::string_view lookOnLap(std::string_view code) {
     constexpr std::array<std::string_view, 6> sadSteps{"k_Dtoy1",  "h_Dpillow1", "m_DbowlF",
                                                        "m_DbowlK", "m_mom4",     "h_Dwumble1"};
     if (code == "m_mom3") return "scared_bandage";
-    return std::ranges::find(sadSteps, code) != sadSteps.end() ? "sad" : "normal_bandage";
+    return ranges::find(sadSteps, code) != sadSteps.end() ? "sad" : "normal_bandage";
 }
 
 }  // namespace

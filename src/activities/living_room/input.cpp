@@ -1,8 +1,7 @@
 // What a tap does in the living room: the tables of the steps that are carried and of those that are tapped.
 
-#include <algorithm>
-
 #include "activities/living_room/living_room.h"
+#include "platform/display/ranges.h"
 
 namespace wumble {
 namespace {
@@ -116,7 +115,7 @@ void Room::onTap() {
         gameOver();
         return;
     }
-    const auto wanted = std::ranges::find_if(errands(), [this](const Errand& row) {
+    const auto wanted = ranges::find_if(errands(), [this](const Errand& row) {
         return row.from == str && (row.load == Load::loose || bubbleOf(row.inTibbysBubble).asks(row.code));
     });
     if (wanted != errands().end()) pick(*wanted);

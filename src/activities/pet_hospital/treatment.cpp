@@ -2,7 +2,7 @@
 
 #include "activities/pet_hospital/treatment.h"
 
-#include <algorithm>
+#include "platform/display/ranges.h"
 
 namespace wumble {
 namespace {
@@ -33,7 +33,7 @@ constexpr int ticksToToolBubble = 84;
 constexpr int ticksToXRay = 6;
 
 bool isListed(const std::vector<std::string>& names, const std::string& name) {
-    return std::ranges::find(names, name) != names.end();
+    return ranges::find(names, name) != names.end();
 }
 
 }  // namespace

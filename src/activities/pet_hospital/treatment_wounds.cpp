@@ -1,8 +1,7 @@
 // What ails the kitten, and the tools that are used right on her: the cotton balls, the spray and the powder.
 
-#include <algorithm>
-
 #include "activities/pet_hospital/treatment.h"
+#include "platform/display/ranges.h"
 
 namespace wumble {
 namespace {
@@ -39,7 +38,7 @@ void Step7_WumbleCat::poseKitten(std::string_view label) {
 /// Every pose is built with all the ailments: this hides the cured ones.
 void Step7_WumbleCat::checkWounds() {
     for (const auto& [holder, name] : spots) {
-        if (std::ranges::count(fleaArray, name) + std::ranges::count(painArray, name) == 0) child(holder)[name].hide();
+        if (ranges::count(fleaArray, name) + ranges::count(painArray, name) == 0) child(holder)[name].hide();
     }
     child(wound2).setVisible(iswound2);
     pose("wumble.wumble1.rightPaw.bandage", isbandage ? 2 : 1);
@@ -54,7 +53,7 @@ Step7_WumbleCat::Names Step7_WumbleCat::untreatedSpots() const {
 /// The first of the scene's areas that this part of the carried tool touches, or "".
 std::string Step7_WumbleCat::firstTouched(const Names& areas, std::string_view contact) const {
     const auto touched = [&](const std::string& area) { return dragObj[contact].overlaps(child(area)); };
-    const auto found = std::ranges::find_if(areas, touched);
+    const auto found = ranges::find_if(areas, touched);
     return found == areas.end() ? "" : *found;
 }
 
@@ -156,7 +155,7 @@ void Step7_WumbleCat::armPowderSpots(bool armed) const {
 }
 
 bool Step7_WumbleCat::tappedPowderSpot() const {
-    return powderCnt < sprinkles && std::ranges::count(powderSpots, str) > 0;
+    return powderCnt < sprinkles && ranges::count(powderSpots, str) > 0;
 }
 
 void Step7_WumbleCat::sprinkle() {

@@ -1,8 +1,7 @@
 // Stage 13, beat by beat: Katy frightens the kitten and spills her own milk, the kitten shares, and Tibby rings Jake.
 
-#include <algorithm>
-
 #include "activities/visit/visit.h"
+#include "platform/display/ranges.h"
 
 namespace wumble {
 
@@ -202,7 +201,7 @@ void Visit::onRub(const Event& event) {
     currentBaby.gotoAndStop("normal");
 
     const auto isWet = [spill = event.target.parent()](const char* pool) { return spill[pool].isVisible(); };
-    if (std::ranges::none_of(std::array{"milk1", "milk2", "milk3"}, isWet)) finishStep(*currentStep());
+    if (ranges::none_of(std::array{"milk1", "milk2", "milk3"}, isWet)) finishStep(*currentStep());
 }
 
 void Visit::floorIsClean() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <ranges>
@@ -16,6 +15,7 @@
 #include "game/activity/impatience.h"
 #include "game/activity/sound_keys.h"
 #include "game/activity/step.h"
+#include "platform/display/ranges.h"
 #include "platform/display/stage.h"
 
 namespace wumble {
@@ -109,7 +109,7 @@ public:
     /// The row of a story's table of steps whose `code` is `nextAction`; null if there is none.
     template <std::ranges::contiguous_range Table>
     const std::ranges::range_value_t<Table>* stepAskedFor(const Table& table) const {
-        const auto found = std::ranges::find(table, nextAction, &std::ranges::range_value_t<Table>::code);
+        const auto found = ranges::find(table, nextAction, &std::ranges::range_value_t<Table>::code);
         return found == std::ranges::end(table) ? nullptr : &*found;
     }
     /// A step is done: the hands are emptied and the hint hand goes.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/display/ranges.h"
+
 namespace wumble {
 namespace {
 
@@ -28,14 +30,14 @@ constexpr Link links[] = {
 // clang-format on
 
 Link linkOf(int stage) {
-    const auto* found = std::ranges::find(links, stage, &Link::stage);
+    const auto* found = ranges::find(links, stage, &Link::stage);
     return found == std::end(links) ? Link{stage, 0} : *found;
 }
 
 }  // namespace
 
 const Level& levelOf(int stage) {
-    const auto* later = std::ranges::upper_bound(levels, std::max(stage, 1), {}, &Level::firstStage);
+    const auto* later = ranges::upper_bound(levels, std::max(stage, 1), {}, &Level::firstStage);
     return *std::prev(later);
 }
 

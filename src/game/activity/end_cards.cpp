@@ -1,10 +1,10 @@
 // The reward card, the level-up card and the way on to the next stage.
 
-#include <algorithm>
 #include <array>
 
 #include "game/activity/activity.h"
 #include "game/activity/chain.h"
+#include "platform/display/ranges.h"
 
 namespace wumble {
 namespace {
@@ -55,7 +55,7 @@ void Activity::showPawScreen() {
 }
 
 bool Activity::mutesUnderTheCard(int sound) const {
-    return pawScreen && std::ranges::find(cryingVoices, sound) != cryingVoices.end();
+    return pawScreen && ranges::find(cryingVoices, sound) != cryingVoices.end();
 }
 
 void Activity::removePawScreen() {

@@ -1,8 +1,7 @@
 #include "game/activity/impatience.h"
 
-#include <algorithm>
-
 #include "game/activity/activity.h"
+#include "platform/display/ranges.h"
 
 namespace wumble {
 
@@ -39,7 +38,7 @@ void Impatience::noticeMiss() {
 }
 
 const MoodStep* Impatience::climb(const std::vector<MoodStep>& ladder) {
-    const auto step = std::ranges::find_if(ladder, [&](const MoodStep& row) {
+    const auto step = ranges::find_if(ladder, [&](const MoodStep& row) {
         return row.to.empty() ? figure.labelContains(row.from) : figure.isAt(row.from);
     });
     if (step == ladder.end()) return nullptr;
@@ -53,7 +52,7 @@ void Impatience::stopStaleSounds() const {
     if (!figure) return;
     for (const MoodSound& mood : moods.sounds) {
         const auto shown = [&](std::string_view word) { return figure.labelContains(word); };
-        if (std::ranges::none_of(mood.words, shown)) activity.stopSound(mood.sound);
+        if (ranges::none_of(mood.words, shown)) activity.stopSound(mood.sound);
     }
 }
 

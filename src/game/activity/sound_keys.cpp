@@ -1,7 +1,6 @@
 #include "game/activity/sound_keys.h"
 
-#include <algorithm>
-
+#include "platform/display/ranges.h"
 #include "sound/game_sound_ids.h"
 
 namespace wumble {
@@ -19,7 +18,7 @@ constexpr SoundKey commonKeys[] = {
 
 const SoundKey* findSoundKey(std::span<const SoundKey> own, std::string_view key) {
     for (const auto table : {own, std::span<const SoundKey>(commonKeys)}) {
-        const auto found = std::ranges::find(table, key, &SoundKey::key);
+        const auto found = ranges::find(table, key, &SoundKey::key);
         if (found != table.end()) return &*found;
     }
     return nullptr;

@@ -1,9 +1,9 @@
 // The one running activity: starting it, feeding it input, pausing it and taking it down.
 
-#include <algorithm>
 #include <array>
 
 #include "game/frame/wumble_cat.h"
+#include "platform/display/ranges.h"
 #include "platform/display/stage.h"
 #include "platform/services/audio.h"
 #include "platform/services/platform.h"
@@ -48,7 +48,7 @@ void WumbleCat::addListeners(std::span<const std::string_view> eventsHeard) {
         });
     }
     for (const auto& each : answers) {
-        if (std::ranges::find(eventsHeard, each.first) == eventsHeard.end()) continue;
+        if (ranges::find(eventsHeard, each.first) == eventsHeard.end()) continue;
         listen(step->clip(), each.first, [this, inSlot, operation = each.second](const Event&) {
             if (!inSlot.expired()) (this->*operation)();
         });
@@ -113,7 +113,7 @@ bool WumbleCat::isPanelState(std::string_view state) {
     static constexpr std::array<std::string_view, 9> panelStates{"foodPannel",    "juicePannel",   "toysPannel",
                                                                  "biscuitPannel", "balloonPannel", "treatPannel",
                                                                  "bPannel",       "bonePannel",    "cakePannel"};
-    return std::ranges::find(panelStates, state) != panelStates.end();
+    return ranges::find(panelStates, state) != panelStates.end();
 }
 
 }  // namespace wumble

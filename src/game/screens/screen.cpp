@@ -1,8 +1,7 @@
 #include "game/screens/screen.h"
 
-#include <algorithm>
-
 #include "game/screens/sound_switches.h"
+#include "platform/display/ranges.h"
 #include "platform/display/scripts.h"
 
 namespace wumble {
@@ -22,7 +21,7 @@ void Screen::hoverOver(std::vector<std::string_view> buttons) {
     listen(clip(), event::move, [this, buttons = std::move(buttons)](const Event& event) {
         if (isOnBtn) return;
         isOnBtn = true;
-        if (std::ranges::count(buttons, event.target.name()) > 0) sound().playSound(SOUND_MOUSEOVER);
+        if (ranges::count(buttons, event.target.name()) > 0) sound().playSound(SOUND_MOUSEOVER);
     });
     listen(clip(), event::out, [this](const Event&) {
         sound().stopSound(SOUND_MOUSEOVER);

@@ -38,7 +38,7 @@ struct FileStream : PHYSFS_Io {
             aheadFrom = position;
             aheadCount = std::max<ssize_t>(0, pread(descriptor, ahead.data(), ahead.size(), position));
         }
-        const ssize_t count = std::min(static_cast<ssize_t>(wanted), aheadFrom + aheadCount - position);
+        const ssize_t count = std::min<off_t>(wanted, aheadFrom + aheadCount - position);
         std::copy_n(ahead.begin() + (position - aheadFrom), count, out);
         return count;
     }

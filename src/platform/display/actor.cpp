@@ -1,8 +1,7 @@
 #include "platform/display/actor.h"
 
-#include <algorithm>
-
 #include "platform/display/node.h"
+#include "platform/display/ranges.h"
 
 namespace wumble {
 
@@ -27,7 +26,7 @@ void Actor::listen(const Clip& source, std::string_view type, Handler handler) {
     auto& listeners = heard->listeners;
     std::erase_if(listeners, [](const Listener& listener) { return listener.lifetime.expired(); });
     const auto same = [&](const Listener& listener) { return listener.actor == this && listener.type == type; };
-    if (std::ranges::any_of(listeners, same)) return;
+    if (ranges::any_of(listeners, same)) return;
 
     const std::uint64_t id = ++stage.listenerCount;
     listeners.push_back({id, std::string(type), this, alive, std::make_shared<Handler>(std::move(handler))});

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/display/node.h"
+#include "platform/display/ranges.h"
 
 namespace wumble {
 namespace {
@@ -161,7 +162,7 @@ int Clip::index() const {
     const auto self = node();
     if (!self || !self->parent) return -1;
     const auto& siblings = self->parent->children;
-    return static_cast<int>(std::ranges::find(siblings, self) - siblings.begin());
+    return static_cast<int>(ranges::find(siblings, self) - siblings.begin());
 }
 
 void Clip::gotoAndStop(Frame frame) const {
@@ -214,7 +215,7 @@ const std::string& Clip::label() const {
     const auto self = node();
     if (!self || !self->definition) return none;
     const auto& labels = self->definition->labels;
-    const auto after = std::ranges::upper_bound(labels, self->frame, {}, &FrameLabel::frame);
+    const auto after = ranges::upper_bound(labels, self->frame, {}, &FrameLabel::frame);
     return after == labels.begin() ? none : std::prev(after)->name;
 }
 

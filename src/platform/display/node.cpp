@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/display/ranges.h"
+
 namespace wumble {
 
 Node::~Node() {
@@ -52,7 +54,7 @@ void Node::become(const ClipDefinition& clip) {
 
 std::optional<int> Node::frameOf(std::string_view label) const {
     if (!definition) return {};
-    const auto found = std::ranges::find(definition->labels, label, &FrameLabel::name);
+    const auto found = ranges::find(definition->labels, label, &FrameLabel::name);
     if (found == definition->labels.end()) return {};
     return found->frame;
 }
@@ -117,12 +119,12 @@ void Node::runScripts() {
     const int entered = frame;
     // A clip that code has switched off stays off.
     if (entered == 1 && definition->taps) taps = {taps.self && definition->taps->self, definition->taps->children};
-    if (std::ranges::find(definition->stops, entered) != definition->stops.end()) playing = false;
+    if (ranges::find(definition->stops, entered) != definition->stops.end()) playing = false;
     for (std::size_t i = 0; i < scripts->size(); ++i) {
         if ((*scripts)[i].frame == entered) (*scripts)[i].run(Clip(weak_from_this()));
     }
     if (frame != entered || !playing) return;
-    const auto loop = std::ranges::find(definition->loops, entered, &FrameLoop::frame);
+    const auto loop = ranges::find(definition->loops, entered, &FrameLoop::frame);
     if (loop != definition->loops.end()) goTo(loop->playFrom, true);
 }
 

@@ -1,9 +1,9 @@
 // Where a display object lies, and what a tap finds.
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/display/node.h"
+#include "platform/display/ranges.h"
 
 namespace wumble {
 namespace {
@@ -36,7 +36,7 @@ Point intoChild(const Node& child, Point local) {
 
 /// Whether any artwork of the node lies under the point, whatever the flags say.
 bool covers(const Node& node, Point local, Point view) {
-    return coversItself(node, local) || std::ranges::any_of(node.children, [&](const auto& child) {
+    return coversItself(node, local) || ranges::any_of(node.children, [&](const auto& child) {
                return isSeenAt(*child, view) && covers(*child, intoChild(*child, local), view);
            });
 }
@@ -55,7 +55,7 @@ bool isArtwork(const Node& node) {
 /// The innermost object that takes the tap. Where that is artwork, the caller claims it.
 Node* pick(Node& node, Point local, Point view) {
     if (!node.taps.children) return node.taps.self && covers(node, local, view) ? &node : nullptr;
-    for (const auto& child : std::views::reverse(node.children)) {
+    for (const auto& child : views::reverse(node.children)) {
         if (!isSeenAt(*child, view)) continue;
         Node* found = pick(*child, intoChild(*child, local), view);
         if (found && !isArtwork(*found)) return found;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/display/node.h"
+#include "platform/display/ranges.h"
 
 namespace wumble {
 namespace {
@@ -24,7 +25,7 @@ void collectPlaying(const Node& node, std::vector<std::shared_ptr<Node>>& playin
 }
 
 const Listener* findListener(const Node& node, std::uint64_t id) {
-    const auto found = std::ranges::find(node.listeners, id, &Listener::id);
+    const auto found = ranges::find(node.listeners, id, &Listener::id);
     return found == node.listeners.end() || found->lifetime.expired() ? nullptr : &*found;
 }
 
@@ -78,7 +79,7 @@ void Stage::advanceOneTick() {
 }
 
 Duration Stage::untilNextEvent() const {
-    if (std::ranges::any_of(tweens, &Tween::isRunning)) return Duration::zero();
+    if (ranges::any_of(tweens, &Tween::isRunning)) return Duration::zero();
     const Timer* timer = nextTimer();
     return (timer ? std::min(timer->due, nextTick) : nextTick) - clock;
 }

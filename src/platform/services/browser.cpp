@@ -1,8 +1,9 @@
 #include "platform/services/browser.h"
 
-#include <algorithm>
 #include <cctype>
 #include <string_view>
+
+#include "platform/display/ranges.h"
 
 namespace wumble {
 namespace {
@@ -16,7 +17,7 @@ bool isPlainHttps(std::string_view address) {
     constexpr std::string_view punctuation = "-._~:/?#[]@!$&'()*+,;=%";
     if (!address.starts_with(scheme)) return false;
     address.remove_prefix(scheme.size());
-    return !address.empty() && isAlphanumeric(address.front()) && std::ranges::all_of(address, [&](char c) {
+    return !address.empty() && isAlphanumeric(address.front()) && ranges::all_of(address, [&](char c) {
         return isAlphanumeric(c) || punctuation.find(c) != std::string_view::npos;
     });
 }
