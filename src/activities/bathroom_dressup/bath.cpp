@@ -140,8 +140,13 @@ void Bath::onTap() {
     }
 }
 
+void Bath::afterTick() {
+    checkHair();
+    showActs(plate, plateActs());
+}
+
 void Bath::tapOnPanels() {
-    if (str == "hitPlate" && plate.isAt("plateStop2")) {
+    if (str == "hitPlate" && plateActs()) {
         if (bLabel.empty()) {
             openBiscuitPanel();
         } else {

@@ -28,7 +28,7 @@ private:
     void begin() override;
     void decideFirstAction() override;
     void onTick() override;
-    void afterTick() override { checkHair(); }
+    void afterTick() override;
     void onTap() override;
     void tapOnPanels();
     void pickTool();
@@ -56,6 +56,8 @@ private:
     void allLaugh();
     void calmCats() const;
     void checkHair() const;
+    /// The plate waits, dim, while Tibby talks.
+    bool plateActs() const { return !busy && plate.isAt("plateStop2"); }
 
     // The way into the tub, and the treat (bath_arrival.cpp).
     void doorKnocking();

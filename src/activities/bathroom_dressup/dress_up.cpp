@@ -66,13 +66,20 @@ void DressUp::onTick() {
     if (glowDelay.elapsed(glowDelayTicks)) arrowGlow.start(btnArrow);
 }
 
+/// The shelves and the arrow wait, dim, for Tibby's bubble.
+void DressUp::afterTick() {
+    showActs(wigMC, wigsAct());
+    showActs(btnArrow, wigsAct());
+    showActs(bowMC, bowsAct());
+}
+
 void DressUp::onTap() {
-    if (tapped == btnArrow && wigMC.isAt("end")) {
+    if (tapped == btnArrow && wigsAct()) {
         leaveWigs();
-    } else if (bowMC.isAt("end") && bowMC.find(str)) {
+    } else if (bowsAct() && bowMC.find(str)) {
         takeFromPanel();
         showHint(nextAction == "fr_bow1" ? bowToWumble : bowToKaty);
-    } else if (wigMC.isAt("end") && wigMC.find(str)) {
+    } else if (wigsAct() && wigMC.find(str)) {
         takeFromPanel();
         showHint(wigToWumble);
         stopArrowGlow();

@@ -16,10 +16,13 @@ private:
     void begin() override;
     void decideFirstAction() override;
     void onTick() override;
+    void afterTick() override;
     void onTap() override;
     void onDrop() override;
     void onReturned() override;
 
+    bool wigsAct() const { return canPick && wigMC.isAt("end"); }
+    bool bowsAct() const { return canPick && bowMC.isAt("end"); }
     void actHintH();
     using Activity::ask;
     void ask(std::string_view code);

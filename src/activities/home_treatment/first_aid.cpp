@@ -73,6 +73,7 @@ void Step4_WumbleCat::afterTick() {
     showTemperature();
     woundHand.tick();
     showWhatCanBePicked();
+    showActs(plate, treatActs());
 }
 
 // The two characters.

@@ -81,6 +81,8 @@ private:
     void wumbleSaidNoToThermometer();
     void tibbySaidShhh();
     void plateCame();
+    /// The plate waits, dim, for the hand that points at its treat.
+    bool treatActs() const;
     void tapTreat();
     void feedTreat();
     bool needsMoreSpoonfuls() const;

@@ -113,10 +113,15 @@ void Step4_WumbleCat::plateCame() {
     busy = false;
 }
 
+bool Step4_WumbleCat::treatActs() const {
+    if (busy || !plate.isAt("plateStop2") || nextAction != "h_Dtreat2") return false;
+    return biscuitOption.isAt("biscuitStop1") ? hand.isAt("pick_treat") : biscuitOption.isAt("biscuitStop3");
+}
+
 void Step4_WumbleCat::tapTreat() {
-    if (biscuitOption.isAt("biscuitStop1") && hand.isAt("pick_treat")) {
+    if (biscuitOption.isAt("biscuitStop1")) {
         openTreatPanel();
-    } else if (biscuitOption.isAt("biscuitStop3")) {
+    } else {
         Dbiscuit.gotoAndStop(biscuitLabel);
         biscuit.gotoAndStop(biscuitLabel == bowl ? "blank_bowl" : "blank_plate");
         attachDragObject("biscuit");

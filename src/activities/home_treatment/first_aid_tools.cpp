@@ -15,7 +15,6 @@ constexpr std::string_view icons[] = {"icon1", "icon2", "icon3", "icon4"};
 
 constexpr int inPlace = 1;
 constexpr int taken = 2;
-constexpr float lockedAlpha = 0.35F;
 
 constexpr Point secondIcon{731, 212};
 constexpr Point rollInCloseUp{685, 275};
@@ -83,7 +82,7 @@ void Step4_WumbleCat::showWhatCanBePicked() const {
     for (const std::string_view name : icons) {
         const Clip icon = toolsPopup[name];
         const std::string tool(icon["mc"].label());
-        icon["mc"].setAlpha(isToDo(tool) && isLocked(tool) ? lockedAlpha : 1);
+        showActs(icon["mc"], !isToDo(tool) || !isLocked(tool));
         if (isToDo(tool) && !isLocked(tool) && !busy && !isCarrying()) {
             icon.play();
         } else {
@@ -177,7 +176,7 @@ void Step4_WumbleCat::onTap() {
         if (!isLocked(str)) pickTool(str);
     } else if (wounds.bandAids.contains(str) && canPeel) {
         peelBandAid();
-    } else if (tapped == biscuit && plate.isAt("plateStop2") && nextAction == "h_Dtreat2") {
+    } else if (tapped == biscuit && treatActs()) {
         tapTreat();
     }
 }

@@ -110,7 +110,7 @@ Clip Room::thingAskedFor() {
 
 void Room::onTap() {
     if (tapToyPanel() || tapForStory()) return;
-    if (tapped == hintArrow && hintArrow.isAt("iconStop") && hand.isAt("click_icon")) {
+    if (tapped == hintArrow && iconActs()) {
         glow.stop();
         gameOver();
         return;

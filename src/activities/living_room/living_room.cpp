@@ -95,6 +95,7 @@ void Step3_WumbleCat::onTick() {
 
 /// Most steps have no hint hand. The thing that their bubble shows twinkles instead.
 void Step3_WumbleCat::afterTick() {
+    showActs(hintArrow, iconActs());
     const Clip thing = hand.frame() == 1 ? thingAskedFor() : Clip{};
     twinkle.setVisible(static_cast<bool>(thing));
     if (!thing) return;

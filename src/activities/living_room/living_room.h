@@ -31,6 +31,8 @@ private:
     void decideFirstAction() override;
     void onTick() override;
     void afterTick() override;
+    /// The room icon waits, dim, until the hint hand points at it.
+    bool iconActs() const { return hintArrow.isAt("iconStop") && hand.isAt("click_icon"); }
     void actHintH();
     void actHintM();
     HintBubble& bubbleOf(bool tibbys) { return tibbys ? hintH : hintM; }

@@ -31,14 +31,22 @@ void Activity::registerTemplateClips(Scripts& clips) {
     clips["hint_bubble_tbz_Level2_hospital_1235"].at(1, blank).at(2, opened);
     clips["hint_bubble_wumble_Level2_Treatment_1362"].at(1, blank).at(3, opened);
 
+    // The reward card has landed, and its Next button acts.
+    clips["PawScreen"].at(10, [](const Activity& activity) { activity.showWhichCardButtonsAct(); });
     // The level-up card has landed: its two cats start to celebrate.
-    clips["Levelup_251"].at(15, [](const Clip& card) {
-        card.setTaps(true, true);
-        card["scoreBox.wumble"].gotoAndPlay(2);
-        card["scoreBox.katy"].gotoAndPlay(2);
-    });
+    clips["Levelup_251"]
+        .at(15,
+            [](const Clip& card) {
+                card.setTaps(true, true);
+                card["scoreBox.wumble"].gotoAndPlay(2);
+                card["scoreBox.katy"].gotoAndPlay(2);
+            })
+        .at(15, [](const Activity& activity) { activity.showWhichCardButtonsAct(); });
     // The card's buttons wait for the kitten, so that a stray tap cannot skip the celebration.
-    clips["Mc_Wumblecatylevelup_255"].at({15, 28}, [](Activity& activity) { activity.game.clickLevelup = true; });
+    clips["Mc_Wumblecatylevelup_255"].at({15, 28}, [](Activity& activity) {
+        activity.game.clickLevelup = true;
+        activity.showWhichCardButtonsAct();
+    });
 }
 
 void Activity::init() {
@@ -149,6 +157,11 @@ void Activity::showCoins() const {
     coins["txtCoin"].setText(std::to_string(game.totalScore));
     coins["currState"].setText(game.GameState);
     coins["prevGState"].setText(game.prevGameState);
+}
+
+void Activity::showActs(const Clip& thing, bool acts) const {
+    constexpr float dimmed = 0.45F;
+    thing.setLook(acts ? Looks{} : Looks{[](Duration) { return Look{.alpha = dimmed}; }});
 }
 
 void Activity::attachHand() const {

@@ -68,6 +68,8 @@ public:
     void disarm(std::string_view name) const { disarm({name}); }
     /// Moves a drop area out of the view, where no drop test can find it.
     void park(std::string_view name) const;
+    /// Whatever can be touched looks touchable only while a touch on it acts: until then it is drawn dim.
+    void showActs(const Clip& thing, bool acts) const;
     void showHint(Frame gesture) const { hand.gotoAndStop(gesture); }
     void hideHint() const { hand.gotoAndStop(1); }
 
@@ -207,6 +209,9 @@ private:
     void bubbleOpened(const Clip& bubble);
     /// Whether the reward card is up and the sound is one of the sad voices that it silences.
     bool mutesUnderTheCard(int sound) const;
+    bool rewardNextActs() const;
+    bool levelUpButtonActs(std::string_view button) const;
+    void showWhichCardButtonsAct() const;
     void onCardButton();
     void onLevelUpButton();
 

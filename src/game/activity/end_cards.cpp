@@ -51,6 +51,7 @@ void Activity::showPawScreen() {
     pawScreen["pawMC.pawTxt"].setText(coinsText(rewardCoins));
     pawScreen["pawMC.btnNext"].gotoAndStop("unlocked");
     pawScreen.gotoAndPlay(2);
+    showWhichCardButtonsAct();
     playSound(SOUND_LEVELUP);
 }
 
@@ -82,6 +83,7 @@ void Activity::showLevelUp() {
     card["scoreBox.mySmiley"].gotoAndStop(threeStars);
     card["scoreBox.btnNext"].gotoAndStop("unlocked");
     card.gotoAndPlay(2);
+    showWhichCardButtonsAct();
     game.soundController->stopAllSoundEffects();
     playSound(SOUND_LEVELUP);
 }
@@ -93,10 +95,27 @@ void Activity::gameOver() {
     send(START_LEVEL);
 }
 
+bool Activity::rewardNextActs() const {
+    return pawScreen.isAt("end");
+}
+
+bool Activity::levelUpButtonActs(std::string_view button) const {
+    const bool waitsForKitten = button != "btnNext" || stageNumber == stageWhoseNextWaits;
+    return child("levelUp").isAt("endL") && (!waitsForKitten || game.clickLevelup);
+}
+
+void Activity::showWhichCardButtonsAct() const {
+    if (pawScreen) showActs(pawScreen["pawMC.btnNext"], rewardNextActs());
+    if (!endGame) return;
+    for (const std::string_view button : {"btnNext", "btnReplay", "btnHome"}) {
+        showActs(child("levelUp.scoreBox")[button], levelUpButtonActs(button));
+    }
+}
+
 void Activity::onCardButton() {
     if (endGame) {
         onLevelUpButton();
-    } else if (str == "btnNext" && pawScreen.isAt("end") && tapped.isWithin(pawScreen)) {
+    } else if (str == "btnNext" && rewardNextActs() && tapped.isWithin(pawScreen)) {
         stopSound(SOUND_MOUSEOVER);
         onRewardTaken();
         playSound(SOUND_SELECTION);
@@ -104,9 +123,8 @@ void Activity::onCardButton() {
 }
 
 void Activity::onLevelUpButton() {
-    const bool waitsForKitten = str != "btnNext" || stageNumber == stageWhoseNextWaits;
-    if (!child("levelUp").isAt("endL") || (waitsForKitten && !game.clickLevelup)) return;
-    if (waitsForKitten) game.clickLevelup = false;
+    if (!levelUpButtonActs(str)) return;
+    if (str != "btnNext" || stageNumber == stageWhoseNextWaits) game.clickLevelup = false;
     game.soundController->stopAllSoundEffects();
 
     if (str == "btnNext") {

@@ -294,6 +294,11 @@ void Clip::setLook(Looks looks) const {
     if (const auto self = node()) self->looks = std::move(looks);
 }
 
+Look Clip::look() const {
+    const auto self = node();
+    return self && self->looks ? self->looks(self->stage.now()) : Look{};
+}
+
 void Clip::setMask(const Clip& mask) const {
     if (const auto self = node()) self->setMask(mask.node());
 }

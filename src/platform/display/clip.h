@@ -34,6 +34,8 @@ struct Look {
     Matrix matrix;
     /// Cast by what the object shows, behind it.
     std::optional<Glow> shadow;
+    /// Times the object's own.
+    float alpha = 1;
 };
 
 /// Asked at every drawing, with the stage's clock, so that a look can move at the display's rate.
@@ -132,6 +134,8 @@ public:
     bool hasGlow() const;
     /// An empty `looks` draws it plainly again.
     void setLook(Looks looks) const;
+    /// How it is drawn now, besides where it stands.
+    Look look() const;
     /// Shows the object, and lets it be tapped, only within `mask`, which is itself no longer drawn.
     void setMask(const Clip& mask) const;
     const std::string& text() const;

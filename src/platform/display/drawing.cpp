@@ -98,7 +98,7 @@ void Node::draw(DrawList& list, const Matrix& placed, float alpha, float phase) 
         if (shaded) list.push_back(draw::BeginGlow{*look.shadow, box});
         if (glows) list.push_back(draw::BeginGlow{*glow, box});
     }
-    drawContent(list, *this, world, alpha, phase);
+    drawContent(list, *this, world, alpha * look.alpha, phase);
     if (glows) list.push_back(draw::End{});
     if (shaded) list.push_back(draw::End{});
     if (shape) list.push_back(draw::End{});
