@@ -60,6 +60,11 @@ void Step7_WumbleCat::onTick() {
 void Step7_WumbleCat::afterTick() {
     if (toolBubbleWait.elapsed(ticksToToolBubble)) showRandomHint();
     woundHand.tick();
+    if (powderStepOwed && !isCarrying()) {
+        powderStepOwed = false;
+        // The tool has come back unused, and the kitten still stands as she sniffed.
+        if (nextAction.empty() && wumble.isAt("smell_powder")) checkToolsArray("powder");
+    }
     offerTools();
 }
 
@@ -215,8 +220,7 @@ void Step7_WumbleCat::removeToolsFromArray(const std::string& tool) {
 void Step7_WumbleCat::checkToolsArray(std::string_view tool) {
     stopSound(SOUND_WUMBLE_SOB);
     if (toolsArray.empty()) return offerTreat("h_Dtreat1");
-    // The bandage must follow the x-ray; and while the kitten sniffs the powder, the next job may have begun.
-    if (tool == "xRay" || (tool == "powder" && (isCarrying() || !nextAction.empty()))) return;
+    if (tool == "xRay") return;  // The bandage must follow.
     kitten.expect();
     poseKitten("sad");
     toolBubbleWait.restart();

@@ -65,6 +65,7 @@ private:
     void sprinkle();
     Clip cloneAtPuff(const Clip& source, Point offset) const;
     void powderDone();
+    void powderSniffed();
 
     // The x-ray, the bone puzzle and the bandage (treatment_paw.cpp).
     void startScan();
@@ -130,6 +131,8 @@ private:
     WoundHand woundHand{*this, [this] { return untreatedSpots(); }};
     Countdown toolBubbleWait;
     Countdown zoomWait;
+    /// The sniff at the powder ended with the next tool in hand, and the powder's after-job step may still be due.
+    bool powderStepOwed = false;
 
     /// The tools whose job is still to do. The second cotton ball and the bandage join later.
     Names toolsArray{"powder", "xRay", "cottonBall", "spray", "syrup"};

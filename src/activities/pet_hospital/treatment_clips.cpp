@@ -19,7 +19,7 @@ void Room::registerKitten(Scripts& clips) {
     // She sniffs the powder.
     clips["Wumblesell_1266"].at(5, cue::sound("wumble_smell")).at(13, [](Room& room, const Clip& self) {
         self.stop();
-        room.checkToolsArray("powder");
+        room.powderSniffed();
     });
     // She starts at the second cotton ball.
     clips["Wumblesurprised_jerk_1292"].at(9, thenPose("look_down"));

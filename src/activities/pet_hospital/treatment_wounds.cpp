@@ -193,4 +193,11 @@ void Step7_WumbleCat::powderDone() {
     poseKitten("smell_powder");
 }
 
+/// The powder's job is over. A tool picked during the sniff ends it with its own job instead, unless it flies back
+/// unused: then it ends once the hands are empty.
+void Step7_WumbleCat::powderSniffed() {
+    powderStepOwed = isCarrying() || !nextAction.empty();
+    if (!powderStepOwed) checkToolsArray("powder");
+}
+
 }  // namespace wumble

@@ -172,6 +172,28 @@ TEST_F(TreatmentSteps, AToolPickedDuringTheSniffKeepsItsJob) {
     EXPECT_EQ(game.clip("hint").frame(), 1);
 }
 
+TEST(TreatmentOrders, ASyrupMissedAfterTheSniffStillLeavesTheKittenWaitingForATool) {
+    // Missed while the kitten still sniffs the powder, and once she has finished.
+    for (const int ticksHeld : {0, 14}) {
+        Driver game({.stage = 8});
+        Player child(game, Pace::brisk, ticksHeld == 0 ? "" : "stage08-syrup-back");
+        child.pick("powder");
+        sprinkleThrice(child);
+        child.pick("syrup");
+        child.wait(ticksHeld);
+        child.tap(Point{400, 8});
+        child.awaitLabel("wumble", "sad");
+        child.wait(50);
+        EXPECT_EQ(game.clip("wumble").label(), "sad") << ticksHeld;
+        child.wait(1);
+        EXPECT_EQ(game.clip("wumble").label(), "sob") << ticksHeld;
+        child.wait(32);
+        EXPECT_EQ(game.clip("hint").frame(), 1) << ticksHeld;
+        child.wait(1);
+        EXPECT_TRUE(game.clip("hint.hint").labelContains("h_D")) << ticksHeld;
+    }
+}
+
 TEST_F(TreatmentSteps, ThePowdersFlowersDoNotCutTheRefusalShort) {
     child.pick("powder");
     sprinkleThrice(child);
