@@ -1,57 +1,15 @@
 #include "platform/content/archive.h"
 
 #include <fcntl.h>
-#include <physfs.h>
 #include <unistd.h>
+#include <zip.h>
 
 #include <algorithm>
-#include <array>
-#include <atomic>
 
 #include "platform/content/unit_format.h"
 
 namespace wumble {
 namespace {
-
-/// A stream over an open file for PhysicsFS, which by itself would open the file anew, by its name, for each read.
-struct FileStream : PHYSFS_Io {
-    FileStream(int descriptor, off_t size) : PHYSFS_Io{}, descriptor(descriptor), size(size) {
-        read = [](PHYSFS_Io* io, void* buffer, PHYSFS_uint64 wanted) -> PHYSFS_sint64 {
-            const ssize_t count = of(io).readInto(static_cast<char*>(buffer), wanted);
-            if (count > 0) of(io).position += count;
-            return count;
-        };
-        seek = [](PHYSFS_Io* io, PHYSFS_uint64 offset) -> int {
-            of(io).position = static_cast<off_t>(offset);
-            return of(io).position <= of(io).size;
-        };
-        tell = [](PHYSFS_Io* io) -> PHYSFS_sint64 { return of(io).position; };
-        length = [](PHYSFS_Io* io) -> PHYSFS_sint64 { return of(io).size; };
-        duplicate = [](PHYSFS_Io* io) -> PHYSFS_Io* { return new FileStream(of(io).descriptor, of(io).size); };
-        destroy = [](PHYSFS_Io* io) { delete &of(io); };
-    }
-
-    /// The archive's directory is read a few bytes at a time, so small reads go through a buffer.
-    ssize_t readInto(char* out, std::size_t wanted) {
-        if (wanted >= ahead.size()) return pread(descriptor, out, wanted, position);
-        if (position < aheadFrom || position + static_cast<off_t>(wanted) > aheadFrom + aheadCount) {
-            aheadFrom = position;
-            aheadCount = std::max<ssize_t>(0, pread(descriptor, ahead.data(), ahead.size(), position));
-        }
-        const ssize_t count = std::min<off_t>(wanted, aheadFrom + aheadCount - position);
-        std::copy_n(ahead.begin() + (position - aheadFrom), count, out);
-        return count;
-    }
-
-    static FileStream& of(PHYSFS_Io* io) { return static_cast<FileStream&>(*io); }
-
-    int descriptor;
-    off_t size;
-    off_t position = 0;
-    std::array<char, 4096> ahead{};
-    off_t aheadFrom = 0;
-    ssize_t aheadCount = 0;
-};
 
 bool isSealed(int descriptor, off_t size) {
     constexpr off_t blockSize = 1 << 16;
@@ -71,62 +29,122 @@ bool isSealed(int descriptor, off_t size) {
     return readBlock(sealed, unit::sealSize) && block == seal.text();
 }
 
-using FileHandle = std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)>;
+/// Reads the open file for libzip, which would otherwise open it anew by its name.
+struct FileSource {
+    static zip_int64_t call(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        auto& source = *static_cast<FileSource*>(state);
+        switch (command) {
+            case ZIP_SOURCE_OPEN:
+            case ZIP_SOURCE_CLOSE: return 0;
+            case ZIP_SOURCE_READ: {
+                const ssize_t count = pread(source.descriptor, data, length, source.position);
+                if (count < 0) return -1;
+                source.position += count;
+                return count;
+            }
+            case ZIP_SOURCE_SEEK: {
+                const zip_int64_t position =
+                    zip_source_seek_compute_offset(source.position, source.size, data, length, &source.error);
+                if (position < 0) return -1;
+                source.position = position;
+                return 0;
+            }
+            case ZIP_SOURCE_TELL: return source.position;
+            case ZIP_SOURCE_STAT: {
+                auto* status = static_cast<zip_stat_t*>(data);
+                zip_stat_init(status);
+                status->size = source.size;
+                status->valid |= ZIP_STAT_SIZE;
+                return sizeof(zip_stat_t);
+            }
+            case ZIP_SOURCE_ERROR: return zip_error_to_data(&source.error, data, length);
+            case ZIP_SOURCE_FREE: delete &source; return 0;
+            case ZIP_SOURCE_SUPPORTS:
+                return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                                      ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL, ZIP_SOURCE_STAT,
+                                                      ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SUPPORTS, -1);
+            default: zip_error_set(&source.error, ZIP_ER_OPNOTSUPP, 0); return -1;
+        }
+    }
 
-FileHandle openRead(const std::string& path) {
-    return {PHYSFS_openRead(path.c_str()), PHYSFS_close};
-}
+    int descriptor = -1;
+    zip_uint64_t size = 0;
+    zip_uint64_t position = 0;
+    zip_error_t error{};
+};
+
+struct FileCloser {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
 
 }  // namespace
 
 struct Archive::OpenFile {
-    std::string path;
-    FileHandle stream;
+    std::string name;
+    std::unique_ptr<zip_file_t, FileCloser> stream;
+    zip_uint64_t length = 0;
 };
 
 std::unique_ptr<Archive> Archive::open(const std::filesystem::path& file) {
-    // PhysicsFS has one tree for the whole program, in which each archive gets a folder of its own.
-    static const bool started = PHYSFS_init(nullptr) != 0;
-    static std::atomic<int> mounts = 0;
-
     std::unique_ptr<Archive> archive(new Archive);
     const int descriptor = archive->descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (!started || descriptor < 0) return nullptr;
+    if (descriptor < 0) return nullptr;
     const off_t size = lseek(descriptor, 0, SEEK_END);
     if (!isSealed(descriptor, size)) return nullptr;
 
-    const std::string name = "unit" + std::to_string(++mounts) + ".zip";
-    auto* stream = new FileStream(descriptor, size);  // Once it is mounted, PhysicsFS owns it.
-    if (!PHYSFS_mountIo(stream, name.c_str(), name.c_str(), 1)) {
-        delete stream;
+    auto* state = new FileSource{descriptor, static_cast<zip_uint64_t>(size)};
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_function_create(FileSource::call, state, &error);
+    if (!source) {
+        delete state;
         return nullptr;
     }
-    archive->mountPoint = name;
+    archive->zip = zip_open_from_source(source, ZIP_RDONLY, &error);
+    zip_error_fini(&error);
+    if (!archive->zip) {
+        zip_source_free(source);  // Which frees its state.
+        return nullptr;
+    }
     return archive;
 }
 
 Archive::~Archive() {
-    openFile.reset();  // An archive with open files cannot be unmounted.
-    if (!mountPoint.empty()) PHYSFS_unmount(mountPoint.c_str());
+    openFile.reset();
+    if (zip) zip_discard(zip);
     if (descriptor >= 0) close(descriptor);
 }
 
 std::vector<std::uint8_t> Archive::read(std::string_view file) const {
-    const FileHandle stream = openRead(mountPoint + "/" + std::string(file));
+    const std::string name(file);
+    zip_stat_t status;
+    if (zip_stat(zip, name.c_str(), ZIP_FL_ENC_RAW, &status) != 0 || (status.valid & ZIP_STAT_SIZE) == 0) return {};
+    const std::unique_ptr<zip_file_t, FileCloser> stream(zip_fopen(zip, name.c_str(), ZIP_FL_ENC_RAW));
     if (!stream) return {};
-    std::vector<std::uint8_t> data(std::max<PHYSFS_sint64>(0, PHYSFS_fileLength(stream.get())));
-    if (!data.empty() && PHYSFS_readBytes(stream.get(), data.data(), data.size()) != std::ssize(data)) return {};
+    std::vector<std::uint8_t> data(status.size);
+    if (!data.empty() && zip_fread(stream.get(), data.data(), data.size()) != static_cast<zip_int64_t>(data.size())) {
+        return {};
+    }
     return data;
 }
 
 std::vector<std::uint8_t> Archive::readPart(std::string_view file, std::size_t offset, std::size_t count) const {
-    const std::string path = mountPoint + "/" + std::string(file);
-    if (!openFile || openFile->path != path) openFile = std::make_unique<OpenFile>(OpenFile{path, openRead(path)});
-    PHYSFS_File* stream = openFile->stream.get();
-    const auto length = static_cast<std::size_t>(stream ? std::max<PHYSFS_sint64>(0, PHYSFS_fileLength(stream)) : 0);
-    if (offset > length || count > length - offset || PHYSFS_seek(stream, offset) == 0) return {};
+    if (!openFile || openFile->name != file) {
+        openFile = std::make_unique<OpenFile>(OpenFile{std::string(file)});
+        zip_stat_t status;
+        if (zip_stat(zip, openFile->name.c_str(), ZIP_FL_ENC_RAW, &status) == 0 && (status.valid & ZIP_STAT_SIZE)) {
+            openFile->stream.reset(zip_fopen(zip, openFile->name.c_str(), ZIP_FL_ENC_RAW));
+            openFile->length = status.size;
+        }
+    }
+    zip_file_t* stream = openFile->stream.get();
+    const auto length = static_cast<std::size_t>(stream ? openFile->length : 0);
+    if (offset > length || count > length - offset ||
+        zip_fseek(stream, static_cast<zip_int64_t>(offset), SEEK_SET) != 0) {
+        return {};
+    }
     std::vector<std::uint8_t> part(count);
-    if (PHYSFS_readBytes(stream, part.data(), count) != static_cast<PHYSFS_sint64>(count)) return {};
+    if (zip_fread(stream, part.data(), count) != static_cast<zip_int64_t>(count)) return {};
     return part;
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+struct zip;
+
 namespace wumble {
 
 /// A unit file, checked as a whole and kept open. Replacing or deleting the file later does not disturb it.
@@ -30,7 +32,7 @@ private:
     Archive() = default;
 
     int descriptor = -1;
-    std::string mountPoint;
+    ::zip* zip = nullptr;
     mutable std::unique_ptr<OpenFile> openFile;
 };
 
