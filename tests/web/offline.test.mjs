@@ -8,7 +8,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {launch, launchWithProfile, tablet} from './support/browser.mjs';
+import {launch, launchWithProfile, tablet, watchForFaults} from './support/browser.mjs';
 import {StaticHost} from './support/server.mjs';
 import {changeUnit, standInSite} from './support/site.mjs';
 
@@ -21,8 +21,7 @@ async function visitor(folder) {
   const host = await new StaticHost(folder).start();
   const context = await browser.newContext(tablet);
   const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', error => errors.push(error.message));
+  const errors = watchForFaults(page);
   return {host, context, page, errors, async close() { await context.close(); await host.stop(); }};
 }
 
@@ -163,7 +162,7 @@ test('a download cut halfway leaves no cache that a reload trusts, and goes on o
     assert.equal(host.asked('game.js'), 0);
     assert.equal(host.asked('game.unit'), 1);
     assert.deepEqual(Object.values(await cachesOf(page)), [true]);
-    assert.deepEqual(errors, []);
+    assert.deepEqual(errors.filter(error => !error.includes('ERR_CONTENT_LENGTH_MISMATCH')), [], 'only the cuts');
   } finally {
     await close();
   }
@@ -180,7 +179,7 @@ test('a file that the host lacks is no cut: the game loads from the network, to 
       assert.equal(await gameStarts(page), emptyBody);
       assert.equal(await page.locator('.download').count(), 0);
       assert.deepEqual(Object.values(await cachesOf(page)), [false]);
-      assert.deepEqual(errors, []);
+      assert.deepEqual(errors.filter(error => !error.includes('404 (Not Found)')), [], 'only the missing file');
     } finally {
       await close();
     }

@@ -37,6 +37,8 @@ const page = `<!doctype html>
 <html lang="en"><head><meta charset="utf-8"><title>WumbleCat</title>
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <link rel="manifest" href="manifest.webmanifest">
+<link rel="icon" href="icon-192.png">
+<link rel="apple-touch-icon" href="icon-maskable-192.png">
 </head><body>
 <script src="offline.js"></script>
 <script>siteReady.then(() => document.body.append(Object.assign(document.createElement('script'), {src: 'game.js'})));</script>

@@ -164,6 +164,7 @@ window.siteReady = (() => {
   }
 
   async function latestSite(patience) {
+    if (!navigator.onLine) throw new TypeError('the browser is offline');
     const response = await fetch(addressOf('site.json'), {cache: 'no-store', signal: AbortSignal.timeout(patience)});
     if (!response.ok) throw new Error(`site.json: ${response.status}`);
     const site = await response.json();
