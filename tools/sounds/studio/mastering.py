@@ -31,7 +31,9 @@ def _master(sound, asset):
 
 def write(sound, asset):
     pcm = np.round(_master(sound, asset) * 32767).astype("<i2")
-    quality = 2 if asset.kind == "music" else 5
+    # About where Vorbis is commonly heard as transparent, for stereo music and mono effects: more only adds to the
+    # download.
+    quality = 2 if asset.kind == "music" else 3
     subprocess.run(
         ["oggenc", "--quiet", "--raw", f"--raw-chan={sound.ndim}", f"--raw-rate={dsp.RATE}",
          f"--quality={quality}", "--serial=1", f"--output={asset.path}", "-"],
