@@ -1,3 +1,5 @@
+#include <set>
+
 #include "support/stories/dining.h"
 
 #include "platform/display/stage.h"
@@ -15,6 +17,30 @@ TEST_P(Dinner, LeadsToTheLastVisitWithTenCoins) {
     stories::dinner(child);
     EXPECT_EQ(game.status().stage, 18);
     EXPECT_EQ(game.status().coins, 160);
+}
+
+/// A hand that lies over the sweets or a glass reads as pointing at them.
+TEST(DinnerSteps, TheHintHandLiesOverNoOtherPlateGlassOrBowl) {
+    const char* const things[] = {"donuts", "cookies", "glass1", "glass2", "bowl2.bowl", "bowl3.bowl"};
+    Driver game({.stage = 16});
+    std::set<int> pointings;
+    game.passTick = [&] {
+        game.platform().stage.advanceOneTick();
+        const Clip hand = game.find("hand");
+        if (hand.frame() == 1 || hand.children().empty()) return;
+        pointings.insert(hand.frame());
+        const Clip tapHand = hand.children().back();
+        const Point tip = tapHand.toView({});
+        const Point palm = tapHand.children().back().bounds().centre();  // Of the hand itself, without its ripple.
+        for (const char* thing : things) {
+            const Rect box = game.clip(thing).bounds();
+            EXPECT_TRUE(box.contains(tip) || !box.contains(palm))
+                << "the hand of frame " << hand.frame() << " lies over " << thing;
+        }
+    };
+    Player child(game);
+    stories::dinner(child);
+    EXPECT_EQ(pointings, (std::set{3, 4, 5, 6, 7, 8, 10, 11, 12}));
 }
 
 TEST(DinnerSteps, TheEmptyScoopStartsExactlyOneMoreWhereverItMeetsThePotsBox) {
