@@ -71,8 +71,13 @@ void Activity::onEnter(const Event& /*event*/) {
     // After the counts, as a frame's script comes after the tick: a bubble that calls back on the frame that it opens
     // on starts its character's count for the next tick, as one that calls back a frame later does.
     for (HintBubble* bubble : bubbles) bubble->openIfDue();
+    beckonInBubbles();
     if (highlight) highlight->tick();
     afterTick();
+}
+
+void Activity::beckonInBubbles() const {
+    for (const HintBubble* bubble : bubbles) bubble->beckon(isCarrying());
 }
 
 void Activity::tickLaugh() {

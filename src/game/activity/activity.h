@@ -203,6 +203,7 @@ private:
     static constexpr int lateScore = 4;
 
     void showCoins() const;
+    void beckonInBubbles() const;
     void attachHand() const;
     void pause();
     void tickLaugh();

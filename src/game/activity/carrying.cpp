@@ -51,6 +51,7 @@ void Activity::carry(const Clip& copy, const Clip& home) {
     // Lies just above the backdrop and catches the drops that hit nothing else.
     soundPannel.setTaps(true);
     attachHand();
+    beckonInBubbles();
 }
 
 void Activity::pickUp(const Clip& copy, const Clip& source) {
@@ -69,6 +70,7 @@ void Activity::removeDragObject() {
     soundPannel.setTaps(false);
     if (!endGame) showHand = true;
     attachHand();
+    beckonInBubbles();
 }
 
 void Activity::onMiss() {

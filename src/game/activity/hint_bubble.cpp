@@ -26,6 +26,27 @@ void HintBubble::place(Point tip, bool toTheLeft) const {
     clip.setScale(toTheLeft ? -1 : 1, 1);
 }
 
+namespace {
+
+void beckonIf(const Clip& picture, bool beckons) {
+    if (picture.isAt("beckon") == beckons) return;
+    if (beckons) {
+        picture.gotoAndPlay("beckon");
+    } else {
+        picture.gotoAndStop("still");
+    }
+}
+
+}  // namespace
+
+void HintBubble::beckon(bool holding) const {
+    const Clip thing = clip.find("hint.thing");
+    const Clip to = clip.find("hint.to");
+    if (!thing.hasLabel("beckon") || !to.hasLabel("beckon")) return;
+    beckonIf(thing, !holding);
+    beckonIf(to, holding);
+}
+
 void HintBubble::tick() {
     if (!requested || code.empty() || clip.frame() != 1 || ++count < delay) return;
     requested = false;

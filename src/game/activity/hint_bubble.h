@@ -35,6 +35,9 @@ public:
 
     /// Puts the tip of its tail there. The bubble lies above it, to the right or, mirrored, to the left.
     void place(Point tip, bool mirrored = false) const;
+    /// Where it pictures a thing, an arrow and where the thing goes, the thing beckons until it is held, and then
+    /// where it goes: a child who cannot read is told which to touch first.
+    void beckon(bool holding) const;
 
     const Clip clip;
 
