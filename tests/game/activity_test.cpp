@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "playtest/driver.h"
 
 namespace wumble {
@@ -54,41 +56,43 @@ TEST_F(Template, AMissGlidesHomeUnlessTheHandsAreEmptiedOnTheWay) {
     EXPECT_EQ(copy.x(), -300);
 }
 
-/// The box in which the carried copy is drawn, and the offset of its shadow, while it looks held.
-std::optional<std::pair<Rect, Point>> drawnLifted(Stage& stage) {
+/// How many soft shadows the view shows.
+int shadowsDrawn(Stage& stage) {
     DrawList list;
     stage.draw(list);
-    for (const draw::Command& command : list) {
-        const auto* group = std::get_if<draw::BeginGlow>(&command);
-        if (group && group->glow.offset.y > 0) return std::pair{group->box, group->glow.offset};
-    }
-    return std::nullopt;
+    return static_cast<int>(std::ranges::count_if(list, [](const draw::Command& command) {
+        const auto* sprite = std::get_if<draw::Sprite>(&command);
+        return sprite && sprite->picture->name == "fx.shadow";
+    }));
 }
 
-TEST_F(Template, AHeldThingLooksLiftedWhereItLiesAndSettlesAsItGoesBack) {
+TEST_F(Template, AHeldThingLooksLiftedAboveItsShadowAndSettlesAsItGoesBack) {
     const Clip copy = activity->child("Dburger");
     const Clip source = activity->child("burger1");
     stage.root().addChild(activity->clip());
+    const int shadowsOnTheScene = shadowsDrawn(stage);
     world.tap({300, 300});
     stage.handle([&] { activity->pickUp(copy, source); });
     const Rect lies = copy.bounds();
-    ASSERT_TRUE(drawnLifted(stage)) << "at once";
+    const Look atOnce = copy.look();
+    EXPECT_LT(atOnce.matrix.ty, -10) << "raised at once";
+    EXPECT_GT(atOnce.matrix.a, 1.05F) << "a little larger";
+    ASSERT_TRUE(atOnce.underlay);
+    EXPECT_FLOAT_EQ(atOnce.underlay->matrix.ty, lies.bottom() - copy.toView({}).y) << "a shadow beneath where it lies";
+    EXPECT_EQ(shadowsDrawn(stage), shadowsOnTheScene + 2);
 
-    world.tick(4);
-    const auto [drawn, shadow] = *drawnLifted(stage);
-    EXPECT_LT(drawn.centre().y, lies.centre().y - 10) << "raised";
-    EXPECT_GT(drawn.width, lies.width * 1.05F) << "a little larger";
-    EXPECT_NEAR(drawn.centre().y + shadow.y, lies.centre().y, 3) << "its shadow beneath where it lies";
-    EXPECT_EQ(copy.bounds(), lies) << "drops and hit tests see it where it lies";
     world.tick(6);
-    EXPECT_NE(drawnLifted(stage)->first, drawn) << "it sways while it waits";
+    EXPECT_NE(copy.look().matrix, atOnce.matrix) << "it sways while it waits";
+    EXPECT_EQ(copy.bounds(), lies) << "drops and hit tests see it where it lies";
 
     activity->returnItem({500, 100});
     world.tick(2);
-    EXPECT_LT(drawnLifted(stage)->second.y, shadow.y / 2) << "it settles as it lands";
+    EXPECT_LT(copy.look().underlay->alpha, 0.5F) << "it settles as it lands";
+    EXPECT_GT(copy.look().matrix.ty, atOnce.matrix.ty / 2);
     world.tick(3);
     EXPECT_FALSE(activity->isCarrying());
-    EXPECT_FALSE(drawnLifted(stage));
+    EXPECT_FALSE(copy.look().underlay);
+    EXPECT_EQ(shadowsDrawn(stage), shadowsOnTheScene);
 }
 
 TEST_F(Template, AFingerLeavesNoCursorBehindWhereTheMouseKeepsIt) {

@@ -12,7 +12,9 @@ Activity::Activity(Stage& stage, GameGlobals& game, const Setup& setup)
       bigHand(child("bigHand")),
       btnPause(child("btnPause")),
       coins(child("Coins")),
-      soundPannel(child("soundPannel")) {
+      soundPannel(child("soundPannel")),
+      liftShadow(clip().addNew("LiftShadow")) {
+    liftShadow.hide();  // It is drawn beneath a held thing, not by itself.
     // The rewards of a level that was left unfinished are not kept.
     if (stageNumber == levelOf(stageNumber).firstStage) game.totalScore = game.TotalPaws;
     showCoins();

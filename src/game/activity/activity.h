@@ -230,6 +230,8 @@ private:
     Clip btnPause;
     Clip coins;
     Clip soundPannel;
+    /// What a held thing leaves on its place.
+    Clip liftShadow;
     Clip pawScreen;
     bool rewarded = false;
     bool isOnBtn = false;

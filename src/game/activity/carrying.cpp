@@ -1,5 +1,6 @@
 // Picking up, putting down, and the way back after a miss.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -14,23 +15,27 @@ constexpr float parkedX = -300;
 constexpr Duration returnTime = 400ms;
 
 // A held thing looks held, since on a touch screen nothing else shows that the tap took it: it rises off its place, a
-// little larger, leaves a soft shadow where it was, and sways from the finger while it waits.
+// little larger, leaves a soft shadow beneath where it was, and sways from the finger while it waits.
 constexpr float liftHeight = 14;
 constexpr float liftGrowth = 0.08F;
 constexpr float swayDegrees = 2.5F;
 constexpr Duration swayPeriod = 1800ms;
-constexpr Glow liftShadow{.colour = {91, 51, 80}, .opacity = 0.42F, .blur = 7};
+/// Of the thing's width.
+constexpr float shadowWidth = 0.8F;
 
-/// The look of a thing held since `since`, `share` of the way up: 1 while held, less as it settles.
-Looks lifted(Duration since, float share) {
-    return [since, share](Duration now) {
+/// The look of `copy` held since `since`, `share` of the way up: 1 while held, less as it settles.
+Looks lifted(const Clip& copy, const Clip& shadow, Duration since, float share) {
+    return [copy, shadow, since, share](Duration now) {
         const float swing = std::sin(2 * std::numbers::pi_v<float> * static_cast<float>((now - since).count()) /
                                      static_cast<float>(swayPeriod.count()));
         const float growth = 1 + liftGrowth * share;
-        Glow shadow = liftShadow;
-        shadow.opacity *= share;
-        shadow.offset = {0, liftHeight * share};
-        return Look{Matrix::placed({0, -liftHeight * share}, {growth, growth}, swayDegrees * share * swing), shadow};
+        const Rect box = copy.bounds();
+        const Point origin = copy.toView({});
+        const float size = shadowWidth * box.width / std::max(shadow.bounds().width, 1.0F);
+        const Underlay beneath{
+            shadow, Matrix::placed({box.centre().x - origin.x, box.bottom() - origin.y}, {size, size}), share};
+        return Look{Matrix::placed({0, -liftHeight * share}, {growth, growth}, swayDegrees * share * swing), 1,
+                    beneath};
     };
 }
 
@@ -43,7 +48,7 @@ void Activity::carry(const Clip& copy, const Clip& home) {
     }
     dragObject = copy;
     targetObject = home;
-    copy.setLook(lifted(heldSince, 1));
+    copy.setLook(lifted(copy, liftShadow, heldSince, 1));
     copy.show();
     copy.setTaps(false, false);
     copy.bringToFront();
@@ -82,7 +87,7 @@ void Activity::returnItem(Point place) {
     const Point from = stage.pointer();
     const auto glide = [this, from, place](float way) {
         dragObject.moveTo({from.x + (place.x - from.x) * way, from.y + (place.y - from.y) * way});
-        dragObject.setLook(lifted(heldSince, 1 - way));  // It settles as it lands.
+        dragObject.setLook(lifted(dragObject, liftShadow, heldSince, 1 - way));  // It settles as it lands.
     };
     returnMove.start(returnTime, ease::out, glide, [this] {
         onReturned();

@@ -27,16 +27,7 @@ public:
     std::string_view label;
 };
 
-/// How an object is drawn besides where it stands. Its box, its taps and every test of where it lies still see it
-/// where it stands.
-struct Look {
-    /// In view units, about the object's origin.
-    Matrix matrix;
-    /// Cast by what the object shows, behind it.
-    std::optional<Glow> shadow;
-    /// Times the object's own.
-    float alpha = 1;
-};
+struct Look;
 
 /// Asked at every drawing, with the stage's clock, so that a look can move at the display's rate.
 using Looks = std::function<Look(Duration now)>;
@@ -166,6 +157,25 @@ public:
 
 private:
     std::weak_ptr<Node> target;
+};
+
+/// Another clip, drawn first and where the object stands, whatever the look does to the object: such as the shadow
+/// that a lifted thing leaves on its place. It is drawn even while it is hidden.
+struct Underlay {
+    Clip clip;
+    /// From the object's origin, in view units.
+    Matrix matrix;
+    float alpha = 1;
+};
+
+/// How an object is drawn besides where it stands. Its box, its taps and every test of where it lies still see it
+/// where it stands.
+struct Look {
+    /// In view units, about the object's origin.
+    Matrix matrix;
+    /// Times the object's own.
+    float alpha = 1;
+    std::optional<Underlay> underlay;
 };
 
 }  // namespace wumble

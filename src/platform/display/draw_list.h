@@ -16,8 +16,6 @@ struct Glow {
     float opacity = 1;
     float blur = 5;
     float strength = 1;
-    /// Where the glow falls, in view units from what casts it: a glow cast aside is a shadow.
-    Point offset;
 
     bool operator==(const Glow&) const = default;
 };

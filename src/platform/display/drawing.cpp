@@ -90,17 +90,15 @@ void Node::draw(DrawList& list, const Matrix& placed, float alpha, float phase) 
         drawShape(list, *shape, shapeWorld);
         list.push_back(draw::BeginMasked{});
     }
-    const auto isLit = [](const std::optional<Glow>& glow) { return glow && glow->opacity > 0 && glow->strength > 0; };
-    const bool shaded = isLit(look.shadow);
-    const bool glows = isLit(glow);
-    if (shaded || glows) {
-        const Rect box = bounds(world);
-        if (shaded) list.push_back(draw::BeginGlow{*look.shadow, box});
-        if (glows) list.push_back(draw::BeginGlow{*glow, box});
+    if (look.underlay) {
+        if (const auto under = look.underlay->clip.node()) {
+            under->draw(list, Matrix::placed(origin) * look.underlay->matrix, alpha * look.underlay->alpha, phase);
+        }
     }
+    const bool glows = glow && glow->opacity > 0 && glow->strength > 0;
+    if (glows) list.push_back(draw::BeginGlow{*glow, bounds(world)});
     drawContent(list, *this, world, alpha * look.alpha, phase);
     if (glows) list.push_back(draw::End{});
-    if (shaded) list.push_back(draw::End{});
     if (shape) list.push_back(draw::End{});
 }
 

@@ -359,8 +359,7 @@ void Renderer::drawGlowing(const draw::BeginGlow& begin, Commands inside, const 
     fill(halo, premultiplied(glow.colour, 1), blendDye);
 
     bind(target);
-    const Rect falls = moved(toSmall.inverse().apply(halo), glow.offset.x * toPixels.a, glow.offset.y * toPixels.d);
-    copy(blurred, halo, falls, glow.opacity, blendOver);
+    copy(blurred, halo, toSmall.inverse().apply(halo), glow.opacity, blendOver);
     copy(body, box, box, 1, blendOver);
 }
 

@@ -324,35 +324,40 @@ TEST_F(Engine, DrawingBlendsBetweenFramesWhileRulesAndSnapshotsSeeWholeOnes) {
 }
 
 TEST_F(Engine, ALookIsAskedAtEveryDrawingAndChangesNothingButThePicture) {
+    clips.add("Shadow", 1, {box("", {-5, -1, 10, 2})});
     clips.add("Scene", 1, {box("card", {-10, -10, 20, 20})});
     const auto scene = start("Scene");
     const Clip card = scene->child("card");
+    const Clip shadow = scene->clip().addNew("Shadow");
+    shadow.hide();
     card.moveTo({100, 100});
-    const Glow shadow{.opacity = 0.5F, .offset = {0, 8}};
     card.setLook([&](Duration now) {
-        return Look{Matrix::placed({0, -static_cast<float>(now / 1ms)}, {2, 2}), shadow};
+        return Look{Matrix::placed({0, -static_cast<float>(now / 1ms)}, {2, 2}), 0.5F,
+                    Underlay{shadow, Matrix::placed({0, 10}, {3, 3}), 0.4F}};
     });
     const auto drawn = [&] {
         DrawList list;
         stage.draw(list);
         return list;
     };
+    const auto boxOf = [](const draw::Command& command) {
+        const auto& fill = std::get<draw::Fill>(command);
+        return fill.matrix.apply(fill.box);
+    };
 
     stage.advance(5ms);
     DrawList list = drawn();
-    ASSERT_EQ(list.size(), 3);
-    const auto& fill = std::get<draw::Fill>(list[1]);
-    const Rect twiceAsLargeAndHigher{80, 75, 40, 40};
-    EXPECT_EQ(fill.matrix.apply(fill.box), twiceAsLargeAndHigher) << "about its origin, in view units";
-    EXPECT_EQ(std::get<draw::BeginGlow>(list[0]), (draw::BeginGlow{shadow, twiceAsLargeAndHigher}));
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(boxOf(list[0]), (Rect{85, 107, 30, 6})) << "the hidden shadow, first and where the card stands";
+    EXPECT_FLOAT_EQ(std::get<draw::Fill>(list[0]).alpha, 0.4F);
+    EXPECT_EQ(boxOf(list[1]), (Rect{80, 75, 40, 40})) << "twice as large about its origin, and higher";
+    EXPECT_FLOAT_EQ(std::get<draw::Fill>(list[1]).alpha, 0.5F);
     EXPECT_EQ(card.bounds(), (Rect{90, 90, 20, 20}));
     EXPECT_EQ(stage.targetAt({92, 108}), card);
     EXPECT_NE(stage.targetAt({85, 80}), card) << "drawn there, but not there";
 
     stage.advance(2ms);
-    list = drawn();
-    const auto& later = std::get<draw::Fill>(list[1]);
-    EXPECT_FLOAT_EQ(later.matrix.apply(later.box).y, 73);
+    EXPECT_FLOAT_EQ(boxOf(drawn()[1]).y, 73);
     card.setLook({});
     EXPECT_EQ(drawn().size(), 1);
 }

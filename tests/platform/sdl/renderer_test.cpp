@@ -153,13 +153,6 @@ TEST_F(Rendering, AGlowFollowsTheShapeBehindItAndFadesOut) {
     EXPECT_EQ(canvas.pixel(65, 65), black);
 }
 
-TEST_F(Rendering, AShadowIsAGlowCastAside) {
-    show(black, {BeginGlow{{red, 1, 8, 2, {0, 10}}, {30, 30, 40, 40}}, disc(), End{}});
-    EXPECT_EQ(canvas.pixel(50, 50), white);
-    EXPECT_GT(canvas.pixel(50, 78).red, 200) << "beneath";
-    EXPECT_LT(canvas.pixel(50, 28).red, 20) << "not above";
-}
-
 TEST_F(Rendering, MasksNestAndEndWithTheirGroup) {
     const Rect leftHalf{0, 0, 50, side};
     show(black, {BeginMask{leftHalf}, Fill{leftHalf}, BeginMasked{},                           //
