@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -11,6 +12,10 @@
 #include "platform/sdl/host.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
+
+#ifdef WUMBLE_PAGE_PROBE
+#include "playtest/page/probe.h"
+#endif
 
 namespace wumble {
 namespace {
@@ -37,17 +42,30 @@ std::optional<Host::Options> parse(std::span<char*> arguments) {
     return options;
 }
 
-void play(const Host::Options& options) {
-    Host host(options);
-    Platform& platform = host.platform();
-    if (!platform.content.load("shell")) {
-        throw std::runtime_error("cannot load " + (unitsFolder() / "shell.unit").string());
+struct Game {
+    explicit Game(const Host::Options& options) : host(options) {
+        Platform& platform = host.platform();
+        if (!platform.content.load("shell")) {
+            throw std::runtime_error("cannot load " + (unitsFolder() / "shell.unit").string());
+        }
+        host.setIcon("AppIcon");
+#ifdef WUMBLE_PAGE_PROBE
+        exposeToPage(platform.stage);
+#endif
+        platform.stage.handle([&] { shell = makeActor<SWCClass>(platform); });
     }
-    host.setIcon("AppIcon");
 
+    Host host;
     ActorPtr<SWCClass> shell;
-    platform.stage.handle([&] { shell = makeActor<SWCClass>(platform); });
-    host.run();
+};
+
+void play(const Host::Options& options) {
+    auto game = std::make_unique<Game>(options);
+    game->host.run();
+#ifdef __EMSCRIPTEN__
+    // The page's animation frames go on playing it after `main` has returned.
+    static_cast<void>(game.release());
+#endif
 }
 
 }  // namespace

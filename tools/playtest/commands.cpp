@@ -56,21 +56,6 @@ private:
     std::istream& words;
 };
 
-double rounded(float length) {
-    return std::round(length * 100.0) / 100;
-}
-
-Json describe(const Driver& game, const Clip& object) {
-    const Rect box = object.bounds();
-    const std::optional<Point> tapAt = game.tapPoint(object);
-    return {{"path", object.path()},
-            {"class", object.className()},
-            {"frame", object.frame()},
-            {"label", object.label()},
-            {"box", {rounded(box.x), rounded(box.y), rounded(box.width), rounded(box.height)}},
-            {"tapAt", tapAt ? Json{std::lround(tapAt->x), std::lround(tapAt->y)} : Json()}};
-}
-
 void tapObject(Driver& game, const std::string& path) {
     const std::optional<Point> point = game.tapPoint(path);
     if (!point) throw std::invalid_argument("no tap reports " + path);
@@ -103,8 +88,7 @@ Json carryOut(Driver& game, const std::string& command, Arguments arguments) {
         game.shot(arguments.text("a file name"));
     } else if (command == "tree") {
         arguments.none();
-        Json& objects = additions["objects"] = Json::array();
-        for (const Clip& object : game.tree()) objects.push_back(describe(game, object));
+        additions["objects"] = game.describeTree();
     } else if (command == "state") {
         arguments.none();
     } else {

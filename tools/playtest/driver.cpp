@@ -167,6 +167,10 @@ std::vector<Clip> Driver::tree() const {
     return shownObjects(world->stage);
 }
 
+nlohmann::ordered_json Driver::describeTree() const {
+    return describeShown(world->stage);
+}
+
 std::vector<std::string> Driver::takeFaults() {
     return world->stage.takeFaults();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -88,6 +90,8 @@ public:
     std::optional<Point> tapPoint(const Clip& object) const;
     /// Every shown object that has a name, back to front.
     std::vector<Clip> tree() const;
+    /// The same, each with its path, class, frame, label, box and a point where a tap reports it.
+    nlohmann::ordered_json describeTree() const;
     bool isPlaying(std::string_view asset) const { return audio().volumeOf(asset).has_value(); }
     /// The missing children, labels and sounds and the swallowed errors since the last call.
     std::vector<std::string> takeFaults();

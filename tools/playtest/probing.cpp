@@ -48,10 +48,16 @@ const std::vector<Point>& searchOrder() {
         for (int cell = 0; cell < gridCells * gridCells; ++cell) {
             points.push_back({share(cell % gridCells), share(cell / gridCells)});
         }
-        std::ranges::stable_sort(points, {}, [](Point p) { return std::hypot(p.x - 0.5F, p.y - 0.5F); });
+        std::stable_sort(points.begin(), points.end(), [](Point one, Point two) {
+            return std::hypot(one.x - 0.5F, one.y - 0.5F) < std::hypot(two.x - 0.5F, two.y - 0.5F);
+        });
         return points;
     }();
     return order;
+}
+
+double rounded(float length) {
+    return std::round(length * 100.0) / 100;
 }
 
 }  // namespace
@@ -87,6 +93,22 @@ std::optional<Point> findTapPoint(const Stage& stage, const Clip& object) {
         if (!nearEdge) nearEdge = Point{x, y};
     }
     return nearEdge;
+}
+
+nlohmann::ordered_json describeShown(const Stage& stage) {
+    auto objects = nlohmann::ordered_json::array();
+    for (const Clip& object : shownObjects(stage)) {
+        const Rect box = object.bounds();
+        const std::optional<Point> tapAt = findTapPoint(stage, object);
+        objects.push_back({{"path", object.path()},
+                           {"class", object.className()},
+                           {"frame", object.frame()},
+                           {"label", object.label()},
+                           {"box", {rounded(box.x), rounded(box.y), rounded(box.width), rounded(box.height)}},
+                           {"tapAt", tapAt ? nlohmann::ordered_json{std::lround(tapAt->x), std::lround(tapAt->y)}
+                                           : nlohmann::ordered_json()}});
+    }
+    return objects;
 }
 
 }  // namespace wumble

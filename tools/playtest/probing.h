@@ -2,6 +2,7 @@
 
 // Finding things on the stage as a player would: by what is shown, and by where a tap lands.
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -20,5 +21,9 @@ Clip objectAt(const Stage& stage, std::string_view path);
 
 /// A point in whole view units where a tap reports `object`: near its middle, and clear of its edge if possible.
 std::optional<Point> findTapPoint(const Stage& stage, const Clip& object);
+
+/// Each shown, named object's `path`, `class`, `frame`, `label`, `box` and `tapAt` (a point where a tap reports it,
+/// or null): what a test reads to find where to tap.
+nlohmann::ordered_json describeShown(const Stage& stage);
 
 }  // namespace wumble

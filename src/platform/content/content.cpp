@@ -6,6 +6,7 @@
 
 #include "platform/content/archive.h"
 #include "platform/content/unit_format.h"
+#include "platform/threads.h"
 
 namespace wumble {
 namespace {
@@ -56,6 +57,7 @@ struct Content::Units {
     std::filesystem::path file(std::string_view unit) const { return folder / (std::string(unit) + ".unit"); }
 
     std::filesystem::path folder;
+    std::function<void(const std::filesystem::path&)> reportUnreadable = [](const std::filesystem::path&) {};
     ByName<std::future<std::unique_ptr<Archive>>> prepared;
     ByName<Unit> loaded;
     ByName<ClassEntry> classes;
@@ -79,9 +81,11 @@ bool Content::load(std::string_view name) {
     } else {
         archive = Archive::open(units->file(name));
     }
-    if (!archive) return false;
-    const json index = json::from_cbor(archive->read(unit::indexFile), true, false);
-    if (!index.is_object()) return false;
+    const json index = archive ? json::from_cbor(archive->read(unit::indexFile), true, false) : json();
+    if (!index.is_object()) {
+        units->reportUnreadable(units->file(name));
+        return false;
+    }
 
     const Unit& added = units->loaded[std::string(name)] = {std::move(archive), index.at("frameRate")};
     for (const auto& entry : index.at("classes").items()) units->classes.insert({entry.key(), {entry.value(), &added}});
@@ -90,9 +94,14 @@ bool Content::load(std::string_view name) {
     return true;
 }
 
+void Content::onUnreadable(std::function<void(const std::filesystem::path& file)> report) {
+    units->reportUnreadable = std::move(report);
+}
+
 void Content::prepare(std::string_view name) {
-    if (isLoaded(name) || units->prepared.contains(name)) return;
-    // Without a thread to spare, `load` does it all.
+    // Without a thread, `load` does it all, while the loading clip shows.
+    if (!canStartThreads || isLoaded(name) || units->prepared.contains(name)) return;
+    // Without a thread to spare, `load` does it all too.
     const auto policy = std::launch::async | std::launch::deferred;
     units->prepared.emplace(name, std::async(policy, Archive::open, units->file(name)));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -22,6 +23,8 @@ public:
 
     /// Reads the unit "shell", "game" or "selection". False when its file is missing, cut off or damaged.
     bool load(std::string_view unit);
+    /// Tells `report` the file of each unit that `load` could not read.
+    void onUnreadable(std::function<void(const std::filesystem::path& file)> report);
     /// Begins to check the unit's file on a thread of its own, so that `load` finds most of its work done.
     void prepare(std::string_view unit);
     bool isLoaded(std::string_view unit) const;

@@ -14,6 +14,10 @@
 #include "platform/services/analytics.h"
 #include "platform/services/file_store.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/page.h"
+#endif
+
 namespace wumble {
 namespace {
 
@@ -29,7 +33,26 @@ struct Host::Parts {
     explicit Parts(const Options& options)
         : window(options.title.c_str(), options.fullscreen, content),
           store(makeStore(options.dataDir ? options.dataDir : userDataFolder())),
-          application(options.version) {}
+          application(options.version) {
+#ifdef __EMSCRIPTEN__
+        content.onUnreadable([](const std::filesystem::path& file) {
+            web::showNotice("The game's file " + file.filename().string() +
+                            " is missing on the server or damaged: it cannot go on.");
+        });
+#endif
+    }
+
+    /// One frame: the input since the last, a step of the stage and its picture. The window's loop and the page's
+    /// animation frames both call it. Returns whether the picture changed.
+    bool frame() {
+        handleEvents();
+        const Clock::time_point now = Clock::now();
+        if (application.isExiting() || window.isHidden()) {
+            lastFrame = now;
+            return false;
+        }
+        return showFrame(now - std::exchange(lastFrame, now));
+    }
 
     void handleEvents() {
         for (SDL_Event event; !application.isExiting() && SDL_PollEvent(&event) != 0;) {
@@ -67,6 +90,7 @@ struct Host::Parts {
     Platform platform{stage, content, mixer, *store, dialogs, browser, analytics, application};
     sdl::Input input{stage};
     DrawList list;
+    Clock::time_point lastFrame = Clock::now();
 };
 
 Host::Host(const Options& options) : parts(std::make_unique<Parts>(options)) {}
@@ -89,16 +113,21 @@ void Host::setIcon(std::string_view className) {
 
 void Host::run() {
     parts->stage.notify(event::activate);
-    Clock::time_point lastFrame = Clock::now();
+    parts->lastFrame = Clock::now();
+#ifdef __EMSCRIPTEN__
+    // The browser paces the frames, and gives none to a hidden page.
+    web::playEveryFrame([this] { parts->frame(); });
+#else
     bool mayBeMoving = true;
-    while (parts->handleEvents(), !parts->application.isExiting()) {
+    for (;;) {
+        const Clock::time_point now = Clock::now();
+        const bool changed = parts->frame();
+        if (parts->application.isExiting()) return;
         if (parts->window.isHidden()) {
             SDL_WaitEvent(nullptr);
-            lastFrame = Clock::now();
+            parts->lastFrame = Clock::now();
             continue;
         }
-        const Clock::time_point now = Clock::now();
-        const bool changed = parts->showFrame(now - std::exchange(lastFrame, now));
 
         // Motion that begins with a tick shows only in the frame after it, so one still frame proves nothing.
         const bool isStill = !changed && !mayBeMoving;
@@ -107,6 +136,7 @@ void Host::run() {
         // A little under one refresh: the display sets the pace where it can, and this does where it cannot.
         std::this_thread::sleep_until(now + parts->window.refreshInterval() * 9 / 10);
     }
+#endif
 }
 
 }  // namespace wumble

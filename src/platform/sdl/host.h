@@ -27,7 +27,8 @@ public:
     Platform& platform();
     /// Makes a clip class of a loaded unit the window's icon.
     void setIcon(std::string_view className);
-    /// Until the game exits or the window is closed.
+    /// Plays frames until the game exits or the window is closed. In the browser it returns at once, and the page's
+    /// animation frames play them for good: the host must outlive `main` there.
     void run();
 
 private:

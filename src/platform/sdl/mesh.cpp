@@ -1,4 +1,5 @@
 #include "platform/sdl/mesh.h"
+#include "platform/display/ranges.h"
 
 #include <algorithm>
 #include <array>
@@ -140,8 +141,8 @@ Rect uprightWithin(const Outline& outline) {
         across.at(i) = outline[i].x;
         down.at(i) = outline[i].y;
     }
-    std::ranges::sort(across);
-    std::ranges::sort(down);
+    std::sort(across.begin(), across.end());
+    std::sort(down.begin(), down.end());
     const Rect box{across[1], down[1], across[2] - across[1], down[2] - down[1]};
     const Edges edges(outline);
     if (box.empty() || edges.empty()) return {};
@@ -231,7 +232,7 @@ void PatchMesh::build(const PictureLevel& level, const Matrix& toTarget, float a
         for (int left = patch.left; left < patch.right; left += Patch::cell) {
             const Rect cell = boxOf(left, patch.top, std::min(left + Patch::cell, patch.right), patch.bottom);
             const Rect pixels = toTarget.apply(cell);
-            if (std::ranges::none_of(visible, [&](const Rect& box) { return box.overlaps(pixels); })) continue;
+            if (ranges::none_of(visible, [&](const Rect& box) { return box.overlaps(pixels); })) continue;
             addQuad(patch, cornersOf(cell), placed(cornersOf(cell), toTarget));
         }
     }

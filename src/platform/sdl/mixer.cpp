@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "platform/display/ranges.h"
 namespace wumble::sdl {
 namespace {
 
@@ -20,13 +21,6 @@ int deviceVolume(float volume) {
 
 void reportUnplayable(std::string_view asset) {
     std::cerr << "Cannot play the sound " << asset << ": " << SDL_GetError() << '\n';
-}
-
-/// Tells a loop that sleeps until the next event that a sound is ready to start.
-void wakeUp() {
-    SDL_Event event{};
-    event.type = SDL_USEREVENT;
-    SDL_PushEvent(&event);
 }
 
 }  // namespace
@@ -83,7 +77,7 @@ Audio::Channel Mixer::playDecoded(Mix_Chunk& sound, Channel channel, int times, 
 }
 
 void Mixer::decode(std::string_view asset) {
-    if ((decoding && decoding->asset == asset) || std::ranges::find(toDecode, asset) != toDecode.end()) return;
+    if ((decoding && decoding->asset == asset) || ranges::find(toDecode, asset) != toDecode.end()) return;
     toDecode.emplace_back(asset);
     decodeNext();
 }
@@ -92,11 +86,7 @@ void Mixer::decodeNext() {
     if (decoding || toDecode.empty()) return;
     std::string asset = std::move(toDecode.front());
     toDecode.pop_front();
-    decoding = Decoding{asset, std::async(std::launch::async, [file = content.readSound(asset)] {
-                            Chunk sound(Mix_LoadWAV_RW(readerOf(file), SDL_TRUE));
-                            wakeUp();
-                            return sound;
-                        })};
+    decoding = Decoding{asset, decoders.sound(content.readSound(asset))};
 }
 
 void Mixer::startDecoded() {
@@ -144,7 +134,7 @@ void Mixer::setVolume(Channel channel, float volume) {
 
 bool Mixer::isPlaying(Channel channel) const {
     const auto voice = voiceOf(channel);
-    const bool isWaiting = std::ranges::any_of(waiting, [&](const Waiting& wish) { return wish.channel == channel; });
+    const bool isWaiting = ranges::any_of(waiting, [&](const Waiting& wish) { return wish.channel == channel; });
     return isWaiting || isStream(channel) || (voice && Mix_Playing(*voice) != 0);
 }
 
@@ -155,7 +145,7 @@ void Mixer::stopAll() {
 }
 
 std::optional<int> Mixer::voiceOf(Channel channel) const {
-    const auto voice = std::ranges::find(voices, channel);
+    const auto voice = ranges::find(voices, channel);
     if (channel == 0 || voice == voices.end()) return std::nullopt;
     return static_cast<int>(voice - voices.begin());
 }

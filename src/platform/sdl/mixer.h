@@ -11,14 +11,15 @@
 #include <vector>
 
 #include "platform/content/content.h"
+#include "platform/sdl/decoders.h"
 #include "platform/sdl/handles.h"
 #include "platform/services/audio.h"
 
 namespace wumble::sdl {
 
-/// The sound device; without one, nothing plays. An effect is decoded on a thread when it is first played, and kept a
-/// while; it starts a frame or two late, rather than holding up the picture. A music is decoded while it plays, so that
-/// starting it takes no time.
+/// The sound device; without one, nothing plays. An effect is decoded apart from the game when it is first played,
+/// and kept a while; it starts a frame or two late, rather than holding up the picture. A music is decoded while it
+/// plays, so that starting it takes no time.
 class Mixer : public Audio {
 public:
     explicit Mixer(const Content& content);
@@ -37,7 +38,7 @@ public:
     void startDecoded();
 
 private:
-    using Chunk = Handle<Mix_Chunk, Mix_FreeChunk>;
+    using Chunk = Decoders::Sound;
     /// Asked to play before it was decoded.
     struct Waiting {
         Channel channel;
@@ -74,6 +75,7 @@ private:
     std::deque<std::string> toDecode;
     std::vector<Waiting> waiting;
     std::optional<Stream> stream;
+    Decoders decoders{0};
 };
 
 }  // namespace wumble::sdl

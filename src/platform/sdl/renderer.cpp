@@ -1,4 +1,5 @@
 #include "platform/sdl/renderer.h"
+#include "platform/display/ranges.h"
 
 #include <algorithm>
 #include <array>
@@ -136,7 +137,7 @@ private:
         constexpr float step = 128;
         renderer.usedLayers = true;
         auto& spares = renderer.spareLayers;
-        const auto spare = std::ranges::find_if(spares, [&](const Texture& each) {
+        const auto spare = ranges::find_if(spares, [&](const Texture& each) {
             return sizeOf(each).x >= extent.width && sizeOf(each).y >= extent.height;
         });
         if (spare != spares.end()) {
@@ -169,7 +170,7 @@ Renderer::Renderer(SDL_Window& window, const Content& content, bool waitForDispl
     if (SDL_SetRenderDrawBlendMode(device(), blendOver) != 0) throw Error("the graphics device cannot blend");
 }
 
-void Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels) {
+bool Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels, std::optional<SDL_Color> background) {
     const Point scale{pixels.width / view.width, pixels.height / view.height};
     toPixels = Matrix::placed({pixels.x - view.x * scale.x, pixels.y - view.y * scale.y}, scale);
     std::vector<Cover> covers;
@@ -178,12 +179,21 @@ void Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels) 
     screenTexture = screen.texture;
     announce(list, screen);
     if (cache.prepareAnnounced()) software.releaseLastBatch();
+    if (!Decoders::canWait && cache.lacksPictures()) {
+        cache.endFrame();
+        return false;
+    }
+    if (background) {
+        SDL_SetRenderDrawColor(device(), background->r, background->g, background->b, background->a);
+        SDL_RenderClear(device());
+    }
     usedLayers = false;
     drawAll(list, screen);
     forgetBoxedGroups();
     if (!usedLayers) dropSpareLayers();
     SDL_RenderSetClipRect(device(), nullptr);
     cache.endFrame();
+    return true;
 }
 
 void Renderer::forgetTextures() {
@@ -409,17 +419,19 @@ bool Renderer::BoxedGroup::drawsLike(const BoxedGroup& other) const {
             return one == two;
         }
     };
-    return box.box == other.box.box && std::ranges::equal(inside, other.inside, [&](const auto& one, const auto& two) {
-               return std::visit(
-                   [&](const auto& first, const auto& second) {
-                       if constexpr (std::is_same_v<decltype(first), decltype(second)>) {
-                           return alike(first, second);
-                       } else {
-                           return false;
-                       }
-                   },
-                   one, two);
-           });
+    return box.box == other.box.box &&
+           std::equal(inside.begin(), inside.end(), other.inside.begin(), other.inside.end(),
+                      [&](const auto& one, const auto& two) {
+                          return std::visit(
+                              [&](const auto& first, const auto& second) {
+                                  if constexpr (std::is_same_v<decltype(first), decltype(second)>) {
+                                      return alike(first, second);
+                                  } else {
+                                      return false;
+                                  }
+                              },
+                              one, two);
+                      });
 }
 
 bool Renderer::drawBoxed(const draw::Fill& box, Commands inside, const Target& target) {
@@ -453,8 +465,7 @@ bool Renderer::drawBoxed(const draw::Fill& box, Commands inside, const Target& t
             return false;
         }
     }
-    const auto last =
-        std::ranges::find_if(lastBoxedGroups, [&](const BoxedGroup& old) { return old.drawsLike(group); });
+    const auto last = ranges::find_if(lastBoxedGroups, [&](const BoxedGroup& old) { return old.drawsLike(group); });
     if (last == lastBoxedGroups.end()) {
         boxedGroups.push_back(std::move(group));
         return false;

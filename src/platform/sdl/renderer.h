@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,8 +21,11 @@ public:
 
     SDL_Renderer* device() const { return deviceHandle.get(); }
 
-    /// Stretches the part `view` of the list over `pixels` of the device's current target.
-    void draw(const DrawList& list, const Rect& view, const Rect& pixels);
+    /// Stretches the part `view` of the list over `pixels` of the device's current target, first filled with
+    /// `background` if one is given. Where the decoders cannot be waited for, a list whose pictures have not all come
+    /// yet is not drawn at all, and it returns false: the target keeps what it showed.
+    bool draw(const DrawList& list, const Rect& view, const Rect& pixels,
+              std::optional<SDL_Color> background = std::nullopt);
     /// For when the device has lost its textures.
     void forgetTextures();
 

@@ -9,7 +9,10 @@ namespace wumble::sdl {
 
 void SystemDialogs::showPending(SDL_Window* parent, Stage& stage) {
     if (!pending) return;
-    const auto [question, answer] = *std::exchange(pending, std::nullopt);
+    // Not a structured binding: the lambda below captures them, which clang 14 does not allow.
+    const std::pair<Question, Answer> asked = *std::exchange(pending, std::nullopt);
+    const Question& question = asked.first;
+    const Answer& answer = asked.second;
 
     enum Choice { none = -1, yes, no };
     const std::array buttons{

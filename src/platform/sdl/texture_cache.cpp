@@ -39,7 +39,7 @@ std::size_t bytesOf(const PictureLevel& level) {
 /// Enough to keep the decoding threads busy while a frame uploads what they have decoded.
 constexpr std::size_t decodedAheadBytes = std::size_t{4} << 20;
 
-/// The main thread draws while the others decode.
+/// The main thread draws while the others decode: threads on the desktop, workers in the browser.
 int decodingThreads() {
     constexpr int most = 6;
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, most);
@@ -66,13 +66,22 @@ void TextureCache::keep(const Picture& picture, float pixelsPerUnit) {
     const int level = levelFor(picture, pixelsPerUnit);
     if (const auto entry = images.find({&picture, level, {}}); entry != images.end()) {
         entry->second.lastFrame = frame;
-    } else if (!picture.levels.empty() && decoder.announce(picture, picture.levels[level])) {
-        announcedBytes += bytesOf(picture.levels[level]);
+        return;
     }
+    if (picture.levels.empty()) return;
+    ++missing;
+    if (decoder.announce(picture, picture.levels[level])) announcedBytes += bytesOf(picture.levels[level]);
 }
 
 const TextureCache::Image& TextureCache::picture(const Picture& picture, float pixelsPerUnit) {
     const int level = levelFor(picture, pixelsPerUnit);
+    if (!Decoders::canWait && !picture.levels.empty() && !images.contains({&picture, level, {}}) &&
+        !decoder.isFinished(picture.levels[level])) {
+        // Drawn before it was announced: it shows once it has come.
+        static const Image coming;
+        keep(picture, pixelsPerUnit);
+        return coming;
+    }
     return findOrMake({&picture, level, {}}, [&] {
         if (picture.levels.empty()) return Image{};
         const PictureLevel& size = picture.levels[level];
@@ -130,6 +139,7 @@ void TextureCache::endFrame() {
     }
     decoder.forgetAnnounced();
     makeRoom(0);
+    missing = 0;
     ++frame;
 }
 
@@ -142,7 +152,9 @@ bool TextureCache::prepareAnnounced() {
 
 void TextureCache::makeRoom(std::size_t bytes) {
     while (!images.empty() && totalBytes + bytes > budgetBytes) {
-        const auto oldest = std::ranges::min_element(images, {}, [](auto& entry) { return entry.second.lastFrame; });
+        const auto oldest = std::min_element(images.begin(), images.end(), [](auto& one, auto& two) {
+            return one.second.lastFrame < two.second.lastFrame;
+        });
         if (oldest->second.lastFrame == frame) break;
         totalBytes -= oldest->second.bytes;
         images.erase(oldest);

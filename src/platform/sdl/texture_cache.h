@@ -36,6 +36,8 @@ public:
     /// Makes room for all announced pictures at once, so that a new scene finds the old one's memory free, and begins
     /// to decode them. Returns whether any is missing.
     bool prepareAnnounced();
+    /// Whether a picture announced in this frame is not there yet.
+    bool lacksPictures() const { return missing > 0; }
     const Image& picture(const Picture& picture, float pixelsPerUnit);
     const Image& lettering(const TextField& field, const std::string& text, float pixelsPerUnit);
 
@@ -61,6 +63,7 @@ private:
     std::map<Key, Image> images;
     PictureDecoder decoder;
     std::size_t announcedBytes = 0;  ///< Of the pictures announced in this frame that are not there.
+    int missing = 0;                 ///< Pictures announced in this frame that are not there.
     std::size_t totalBytes = 0;
     std::uint64_t frame = 0;
 };

@@ -1,4 +1,5 @@
 #include "platform/sdl/typesetter.h"
+#include "platform/display/ranges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +70,7 @@ Typesetter::Layout Typesetter::fit(const TextField& field, const std::string& te
         // The space between lines does not count above the first and below the last.
         const float height = size * (1 + lineHeight * static_cast<float>(std::ssize(lines) - 1));
         const bool fits = height <= field.box.height &&
-                          std::ranges::all_of(lines, [&](const std::string& line) { return widthInEms(line) <= ems; });
+                          ranges::all_of(lines, [&](const std::string& line) { return widthInEms(line) <= ems; });
         if (fits || size <= smallestSize) return {size, std::move(lines)};
     }
 }

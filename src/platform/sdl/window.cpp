@@ -93,8 +93,11 @@ bool Window::show(const DrawList& list) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer.device(), &width, &height);
-    clear(renderer.device(), {255, 255, 255, SDL_ALPHA_OPAQUE});
-    renderer.draw(list, viewRect, {0, 0, static_cast<float>(width), static_cast<float>(height)});
+    const Rect pixels{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    if (!renderer.draw(list, viewRect, pixels, SDL_Color{255, 255, 255, SDL_ALPHA_OPAQUE})) {
+        isStale = true;  // Drawn again next frame, once its pictures have come.
+        return false;
+    }
     SDL_RenderPresent(renderer.device());
     return true;
 }

@@ -14,8 +14,9 @@ const options = {
   args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
 };
 
-export async function launch() {
-  return chromium.launch(options);
+/// `extra` arguments make another browser, such as one without WebGL.
+export async function launch(extra = []) {
+  return chromium.launch({...options, args: [...options.args, ...extra]});
 }
 
 /// A browser with a profile of its own on disk, as a user's is: only there does it consider installing a site.

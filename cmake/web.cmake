@@ -1,0 +1,79 @@
+# The browser build: the same game as plain static files in `site/`, which any static host serves as they are. Its
+# libraries are those that scripts/web-libraries builds from Debian's sources; its unit files are the desktop build's.
+
+execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/web-libraries
+  OUTPUT_VARIABLE web_libraries OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+list(APPEND CMAKE_FIND_ROOT_PATH ${web_libraries})
+list(APPEND CMAKE_PREFIX_PATH ${web_libraries})
+set(ENV{PKG_CONFIG_LIBDIR} ${web_libraries}/lib/pkgconfig:${web_libraries}/share/pkgconfig)
+
+find_package(nlohmann_json REQUIRED)
+pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)
+# What a static libzip needs besides.
+pkg_check_modules(ZLIB REQUIRED IMPORTED_TARGET zlib)
+target_link_libraries(PkgConfig::ZIP INTERFACE PkgConfig::ZLIB)
+pkg_check_modules(XXHASH REQUIRED IMPORTED_TARGET libxxhash)
+pkg_check_modules(WEBP REQUIRED IMPORTED_TARGET libwebp)
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
+# Emscripten's own SDL package would fetch SDL from elsewhere as the program is built.
+set(SDL2_DIR ${web_libraries}/lib/cmake/SDL2)
+find_package(SDL2 REQUIRED CONFIG)
+find_package(SDL2_mixer REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+add_library(PkgConfig::SDL INTERFACE IMPORTED)
+target_link_libraries(PkgConfig::SDL INTERFACE SDL2::SDL2-static SDL2_mixer::SDL2_mixer-static SDL2_ttf::SDL2_ttf-static)
+
+# The game catches a few exceptions, which the browser's code leaves out unless asked.
+add_compile_options(-sDISABLE_EXCEPTION_CATCHING=0)
+add_link_options(-sDISABLE_EXCEPTION_CATCHING=0)
+# Emscripten's optimiser finds its modules only in Debian's own folder when another Node.js comes first.
+set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+
+option(WUMBLE_PAGE_PROBE "Let the page's tests read the stage" OFF)
+if(WUMBLE_PAGE_PROBE)
+  enable_testing()
+endif()
+set(WUMBLE_UNITS ${PROJECT_SOURCE_DIR}/build/units CACHE PATH "The unit files that the desktop build has baked")
+
+# The page, the program and the unit files in `site/`.
+function(add_web_site)
+  set(site ${PROJECT_BINARY_DIR}/site)
+  find_sources(sources src/platform/web)
+  list(FILTER sources EXCLUDE REGEX "/worker/")
+  add_executable(wumblecat src/main.cpp ${sources})
+  target_link_libraries(wumblecat PRIVATE wumble_game wumble_sdl)
+  set_target_properties(wumblecat PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX .js)
+  target_link_options(wumblecat PRIVATE
+    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXPORTED_RUNTIME_METHODS=FS
+    -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
+    # What SDL's sound calls on the page's side, in a file of its own, as no shell may see its dollars.
+    @${PROJECT_SOURCE_DIR}/src/platform/web/sdl-runtime.rsp)
+  if(WUMBLE_PAGE_PROBE)
+    target_sources(wumblecat PRIVATE tools/playtest/probing.cpp tools/playtest/page/probe.cpp)
+    target_include_directories(wumblecat PRIVATE tools)
+    target_compile_definitions(wumblecat PRIVATE WUMBLE_PAGE_PROBE)
+    target_link_libraries(wumblecat PRIVATE nlohmann_json::nlohmann_json)
+  endif()
+
+  # The decoding workers' program, which the page's decoders start.
+  add_executable(decoder src/platform/web/worker/decoder.cpp)
+  target_link_libraries(decoder PRIVATE PkgConfig::WEBP PkgConfig::VORBISFILE)
+  set_target_properties(decoder PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX .js)
+  target_link_options(decoder PRIVATE -sBUILD_AS_WORKER=1 -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH=1
+    "-sEXPORTED_FUNCTIONS=[_decodeBand,_decodeSound]")
+
+  file(GLOB page CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/web/page/*)
+  set(units ${WUMBLE_UNITS}/shell.unit ${WUMBLE_UNITS}/game.unit ${WUMBLE_UNITS}/selection.unit)
+  add_custom_target(site ALL
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/units
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page} ${site}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${units} ${site}/units
+    DEPENDS wumblecat decoder ${page}
+    COMMENT "Laying out the site")
+
+  if(WUMBLE_PAGE_PROBE)
+    add_test(NAME Web.PlaysInThePageByTouch
+      COMMAND node --test --test-concurrency=1 ${PROJECT_SOURCE_DIR}/tests/web/page.test.mjs)
+    set_tests_properties(Web.PlaysInThePageByTouch PROPERTIES ENVIRONMENT "SITE=${site}")
+  endif()
+endfunction()

@@ -1,0 +1,55 @@
+// Starts the game: checks that the browser can play it, fetches the unit files beside the page into the game's
+// files, and then runs the game's program.
+"use strict";
+
+const units = ["shell", "game", "selection"];
+
+const wumblePage = {
+  showNotice(line) {
+    const notice = document.getElementById("notice");
+    notice.textContent = line;
+    notice.hidden = false;
+  },
+};
+
+function canPlay() {
+  if (typeof WebAssembly !== "object") return false;
+  const probe = document.createElement("canvas");
+  return Boolean(probe.getContext("webgl"));
+}
+
+// A file that the server does not have is left out, so that the game fails to load it as it would on a desktop.
+async function fetchUnit(name) {
+  try {
+    const reply = await fetch(`units/${name}.unit`);
+    return reply.ok ? new Uint8Array(await reply.arrayBuffer()) : null;
+  } catch {
+    return null;
+  }
+}
+
+async function start() {
+  if (!canPlay()) {
+    wumblePage.showNotice("This browser cannot play WumbleCat: it needs WebAssembly and WebGL, which it lacks or has turned off.");
+    return;
+  }
+  await window.siteReady;  // Once the site is kept for offline play, where that is done.
+  const files = await Promise.all(units.map(fetchUnit));
+  window.Module = {
+    canvas: document.getElementById("canvas"),
+    preRun: [() => {
+      Module.FS.mkdir("/units");
+      units.forEach((name, i) => {
+        if (files[i]) Module.FS.writeFile(`/units/${name}.unit`, files[i]);
+      });
+    }],
+    print: (line) => console.log(line),
+    printErr: (line) => console.warn(line),
+    onAbort: () => wumblePage.showNotice("The game has stopped with an error. Reload the page to start it again."),
+  };
+  const program = document.createElement("script");
+  program.src = "wumblecat.js";
+  document.body.appendChild(program);
+}
+
+start();

@@ -1,0 +1,120 @@
+// The game itself in the page, on a landscape tablet used by touch: the logo shows, a real tap reaches the game, a
+// unit file that the host lacks or serves damaged gives the failed load and one line, and a browser that cannot play
+// says so. Each finds where to tap from the game's own objects, as the playtest driver's `tree` gives them.
+import assert from 'node:assert/strict';
+import {cp, mkdtemp, open, rm} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
+import {dirname, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {after, before, test} from 'node:test';
+
+import {launch, tablet, watchForFaults} from './support/browser.mjs';
+import {StaticHost} from './support/server.mjs';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '../..');
+const site = process.env.SITE ?? join(root, 'build-web-test/site');
+const view = {width: 800, height: 480};
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+async function visit(folder, browserToUse = browser) {
+  const host = await new StaticHost(folder).start();
+  const context = await browserToUse.newContext(tablet);
+  const page = await context.newPage();
+  const faults = watchForFaults(page);
+  await page.goto(host.address);
+  return {page, faults, async close() { await context.close(); await host.stop(); }};
+}
+
+/// With PICTURES set to a folder, the screen is kept there to be looked at.
+async function keepPicture(page, name) {
+  if (process.env.PICTURES) await page.screenshot({path: join(process.env.PICTURES, `web-${name}.png`)});
+}
+
+/// The shown object with this path once it is there (and, with `tappable`, once a tap would report it).
+async function objectShown(page, path, {tappable = false, timeout = 60000} = {}) {
+  const handle = await page.waitForFunction(({path, tappable}) => {
+    const found = window.wumbleTree?.().find(object => object.path === path);
+    return found && (!tappable || found.tapAt) ? found : null;
+  }, {path, tappable}, {timeout, polling: 100});
+  return handle.jsonValue();
+}
+
+/// A tap by a finger on a point of the view, which the game's canvas shows whole.
+async function touch(page, [x, y]) {
+  const box = await page.locator('#canvas').boundingBox();
+  await page.touchscreen.tap(box.x + x * box.width / view.width, box.y + y * box.height / view.height);
+}
+
+async function playToStartButton(page) {
+  await objectShown(page, 'orbexIntro');
+  return objectShown(page, 'bar.bar1.start2', {tappable: true});
+}
+
+/// A copy of the site in which `change` has done something to the game's unit file.
+async function siteWith(change) {
+  const folder = await mkdtemp(join(tmpdir(), 'wumble-site-'));
+  await cp(site, folder, {recursive: true});
+  await change(join(folder, 'units/game.unit'));
+  return folder;
+}
+
+test('the logo shows, and a tap on the start button by touch opens the welcome screen', async () => {
+  const {page, faults, close} = await visit(site);
+  try {
+    await objectShown(page, 'orbexIntro');
+    await page.waitForTimeout(1500);
+    await keepPicture(page, 'logo');
+    const start = await playToStartButton(page);
+    await keepPicture(page, 'preloader');
+    await touch(page, start.tapAt);
+    await objectShown(page, 'welCats');
+    await page.waitForTimeout(1500);  // Its pictures come from the decoders meanwhile.
+    await keepPicture(page, 'welcome');
+    assert.deepEqual(faults, []);
+  } finally {
+    await close();
+  }
+});
+
+for (const [fault, change] of [
+  ['missing', file => rm(file)],
+  ['damaged', async file => {
+    const handle = await open(file, 'r+');
+    await handle.write(Buffer.from('damaged'), 0, 7, 4096);
+    await handle.close();
+  }],
+]) {
+  test(`a unit file that is ${fault} on the server leaves the loading clip up, with one line that says why`, async () => {
+    const folder = await siteWith(change);
+    const {page, close} = await visit(folder);
+    try {
+      await touch(page, (await playToStartButton(page)).tapAt);
+      const notice = page.locator('#notice');
+      await notice.waitFor({state: 'visible', timeout: 30000});
+      assert.match(await notice.textContent(), /game\.unit/);
+      const paths = (await page.evaluate(() => window.wumbleTree())).map(object => object.path);
+      assert.ok(!paths.includes('welCats'), 'no welcome screen without its unit');
+      await keepPicture(page, `${fault}-unit`);
+    } finally {
+      await close();
+      await rm(folder, {recursive: true});
+    }
+  });
+}
+
+test('a browser without WebGL gets one sentence in place of the game', async () => {
+  const plain = await launch(['--disable-3d-apis']);
+  const {page, close} = await visit(site, plain);
+  try {
+    const notice = page.locator('#notice');
+    await notice.waitFor({state: 'visible', timeout: 10000});
+    assert.match(await notice.textContent(), /cannot play WumbleCat/);
+    await keepPicture(page, 'no-webgl');
+  } finally {
+    await close();
+    await plain.close();
+  }
+});
