@@ -34,6 +34,7 @@ if(WUMBLE_PAGE_PROBE)
   enable_testing()
 endif()
 set(WUMBLE_UNITS ${PROJECT_SOURCE_DIR}/build/units CACHE PATH "The unit files that the desktop build has baked")
+include(cmake/offline.cmake)
 
 # The page, the program and the unit files in `site/`.
 function(add_web_site)
@@ -70,6 +71,7 @@ function(add_web_site)
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${units} ${site}/units
     DEPENDS wumblecat decoder ${page}
     COMMENT "Laying out the site")
+  keep_for_offline_play(site ${site} ${WUMBLE_UNITS}/shell.unit)
 
   if(WUMBLE_PAGE_PROBE)
     add_test(NAME Web.PlaysInThePageByTouch
