@@ -30,6 +30,7 @@ async function fetchUnit(name) {
 
 async function start() {
   if (!canPlay()) {
+    document.body.classList.add("cannot-play");
     wumblePage.showNotice("This browser cannot play WumbleCat: it needs WebAssembly and WebGL, which it lacks or has turned off.");
     return;
   }
