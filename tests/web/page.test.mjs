@@ -36,9 +36,9 @@ async function keepPicture(page, name) {
 /// The shown object with this path once it is there (and, with `tappable`, once a tap would report it).
 async function objectShown(page, path, {tappable = false, timeout = 60000} = {}) {
   const handle = await page.waitForFunction(({path, tappable}) => {
-    const found = window.wumbleTree?.().find(object => object.path === path);
+    const [found] = window.wumbleTree?.(path) ?? [];
     return found && (!tappable || found.tapAt) ? found : null;
-  }, {path, tappable}, {timeout, polling: 100});
+  }, {path, tappable}, {timeout, polling: 250});
   return handle.jsonValue();
 }
 

@@ -95,9 +95,10 @@ std::optional<Point> findTapPoint(const Stage& stage, const Clip& object) {
     return nearEdge;
 }
 
-nlohmann::ordered_json describeShown(const Stage& stage) {
+nlohmann::ordered_json describeShown(const Stage& stage, std::string_view path) {
     auto objects = nlohmann::ordered_json::array();
     for (const Clip& object : shownObjects(stage)) {
+        if (!path.empty() && object.path() != path) continue;
         const Rect box = object.bounds();
         const std::optional<Point> tapAt = findTapPoint(stage, object);
         objects.push_back({{"path", object.path()},

@@ -23,7 +23,7 @@ Clip objectAt(const Stage& stage, std::string_view path);
 std::optional<Point> findTapPoint(const Stage& stage, const Clip& object);
 
 /// Each shown, named object's `path`, `class`, `frame`, `label`, `box` and `tapAt` (a point where a tap reports it,
-/// or null): what a test reads to find where to tap.
-nlohmann::ordered_json describeShown(const Stage& stage);
+/// or null): what a test reads to find where to tap. With `path`, only the objects of that path, which is quicker.
+nlohmann::ordered_json describeShown(const Stage& stage, std::string_view path = {});
 
 }  // namespace wumble
