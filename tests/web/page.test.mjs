@@ -119,8 +119,8 @@ test('after a first visit the game is kept: with no network, a reload shows the 
       await press(page, 'textMC.list.Level1');
       await press(page, 'btnStart');
       for (const [gesture, target] of diaryByHand) {
-        await page.waitForFunction(label => window.wumbleTree().some(object =>
-          object.path === 'hand' && object.label === label), gesture, {timeout: 60000, polling: 100});
+        await page.waitForFunction(label => window.wumbleTree('hand').some(object => object.label === label), gesture,
+          {timeout: 60000, polling: 100});
         await page.waitForTimeout(500);
         await touch(page, (await objectShown(page, target, {tappable: true})).tapAt);
       }
