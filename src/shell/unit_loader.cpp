@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 
 #include "platform/content/content.h"
 #include "platform/display/stage.h"
@@ -57,13 +58,20 @@ void SWCClass::loadUnit(const UnitKind& kind) {
 
 void SWCClass::readUnitFile() {
     readDelay.stop();
-    if (!platform.content.load(requestedUnit->file)) {
+    bool loaded = platform.content.load(requestedUnit->file);
+    try {
+        if (loaded && knownUnits.insert(requestedUnit).second) requestedUnit->registerScripts(stage.scripts);
+    } catch (const std::logic_error& error) {
+        // The file's index lacks a class that the game has scripts for, or gives it fewer frames than they take.
+        std::cerr << requestedUnit->file << ".unit does not fit the game: " << error.what() << '\n';
+        loaded = false;
+    }
+    if (!loaded) {
         constexpr const char* message = "Cannot load the specified file.";
         std::cerr << message << '\n';
         stage.recordFault(message);
         return;
     }
-    if (knownUnits.insert(requestedUnit).second) requestedUnit->registerScripts(stage.scripts);
     completeHandler();
 }
 

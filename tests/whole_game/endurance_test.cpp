@@ -9,11 +9,13 @@
 #include <set>
 #include <sstream>
 
+#include "platform/content/unit_format.h"
 #include "platform/display/stage.h"
 #include "platform/sdl/folders.h"
 #include "platform/services/file_store.h"
 #include "support/stage_checks.h"
 #include "support/temporary_folder.h"
+#include "support/unit_file.h"
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT(bugprone-reserved-identifier)
@@ -152,6 +154,34 @@ TEST(Endurance, AnyDamageToAUnitFileIsAFailedLoad) {
         game.tap({400, 240});
         game.back();
         ASSERT_EQ(game.takeFaults(), Faults{"Cannot load the specified file."});
+    }
+}
+
+/// Lies behind a valid seal, which only a fault of the baker or a file half replaced would tell.
+TEST(Endurance, AUnitFileThatLiesIsAFailedLoad) {
+    std::ostringstream unit;
+    unit << std::ifstream(unitsFolder() / "selection.unit", std::ios::binary).rdbuf();
+    const auto files = filesOf(unit.str());
+    const auto index = nlohmann::json::from_cbor(files.at("index"));
+    const auto withIndex = [&](const nlohmann::json& record) {
+        auto lying = files;
+        lying["index"] = unit::pack(record);
+        return lying;
+    };
+    auto shortClass = index;
+    shortClass["classes"]["SwipeHand"] = 1;
+    auto missingClass = index;
+    missingClass["classes"].erase("CoinDropAnim");
+
+    const TemporaryFolder folder;
+    std::filesystem::copy(unitsFolder() / "shell.unit", folder.path);
+    for (const auto& lie : {withIndex(nlohmann::json::object()), withIndex(shortClass), withIndex(missingClass)}) {
+        folder.write("selection.unit", unitFile(lie));
+        Driver game({.screen = "selection", .unitsDir = folder.path});
+        game.tick(20);
+        game.tap({400, 240});
+        game.back();
+        EXPECT_EQ(game.takeFaults(), Faults{"Cannot load the specified file."});
     }
 }
 

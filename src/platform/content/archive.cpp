@@ -73,6 +73,11 @@ struct FileSource {
     zip_error_t error{};
 };
 
+/// Nothing in a unit is compressed, so no file in it can be larger than the unit: one that says so lies.
+bool fits(const zip_stat_t& status, std::uint64_t unitSize) {
+    return (status.valid & ZIP_STAT_SIZE) != 0 && status.size <= unitSize;
+}
+
 struct FileCloser {
     void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
@@ -91,6 +96,7 @@ std::unique_ptr<Archive> Archive::open(const std::filesystem::path& file) {
     if (descriptor < 0) return nullptr;
     const off_t size = lseek(descriptor, 0, SEEK_END);
     if (!isSealed(descriptor, size)) return nullptr;
+    archive->size = static_cast<std::uint64_t>(size);
 
     auto* state = new FileSource{descriptor, static_cast<zip_uint64_t>(size)};
     zip_error_t error;
@@ -118,7 +124,7 @@ Archive::~Archive() {
 std::vector<std::uint8_t> Archive::read(std::string_view file) const {
     const std::string name(file);
     zip_stat_t status;
-    if (zip_stat(zip, name.c_str(), ZIP_FL_ENC_RAW, &status) != 0 || (status.valid & ZIP_STAT_SIZE) == 0) return {};
+    if (zip_stat(zip, name.c_str(), ZIP_FL_ENC_RAW, &status) != 0 || !fits(status, size)) return {};
     const std::unique_ptr<zip_file_t, FileCloser> stream(zip_fopen(zip, name.c_str(), ZIP_FL_ENC_RAW));
     if (!stream) return {};
     std::vector<std::uint8_t> data(status.size);
@@ -132,7 +138,7 @@ std::vector<std::uint8_t> Archive::readPart(std::string_view file, std::size_t o
     if (!openFile || openFile->name != file) {
         openFile = std::make_unique<OpenFile>(OpenFile{std::string(file)});
         zip_stat_t status;
-        if (zip_stat(zip, openFile->name.c_str(), ZIP_FL_ENC_RAW, &status) == 0 && (status.valid & ZIP_STAT_SIZE)) {
+        if (zip_stat(zip, openFile->name.c_str(), ZIP_FL_ENC_RAW, &status) == 0 && fits(status, size)) {
             openFile->stream.reset(zip_fopen(zip, openFile->name.c_str(), ZIP_FL_ENC_RAW));
             openFile->length = status.size;
         }

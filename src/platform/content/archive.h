@@ -32,6 +32,7 @@ private:
     Archive() = default;
 
     int descriptor = -1;
+    std::uint64_t size = 0;
     ::zip* zip = nullptr;
     mutable std::unique_ptr<OpenFile> openFile;
 };

@@ -2,8 +2,16 @@
 
 #include <xxhash.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
+#include <concepts>
 #include <cstring>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "platform/display/ranges.h"
 
 namespace wumble {
 
@@ -11,6 +19,31 @@ using nlohmann::json;
 
 static_assert(std::endian::native == std::endian::little && sizeof(Stance) == 7 * sizeof(float),
               "stances are stored as they lie in memory");
+
+namespace {
+
+/// The value as a `T`, which it must be: a fraction, or a number that `T` cannot hold, is a lie.
+template <std::integral T>
+T whole(const json& value) {
+    const bool fits = value.is_number_unsigned()  ? std::in_range<T>(value.get<std::uint64_t>())
+                      : value.is_number_integer() ? std::in_range<T>(value.get<std::int64_t>())
+                                                  : false;
+    if (!fits) throw unit::BadRecord("not a whole number in range: " + value.dump());
+    return static_cast<T>(value.get<std::int64_t>());
+}
+
+template <std::integral T>
+T whole(const json& value, T least, T most) {
+    const T number = whole<T>(value);
+    if (number < least || number > most) throw unit::BadRecord("out of range: " + value.dump());
+    return number;
+}
+
+void require(bool holds, const char* what) {
+    if (!holds) throw unit::BadRecord(what);
+}
+
+}  // namespace
 
 void to_json(json& record, const Rect& box) {
     record = {box.x, box.y, box.width, box.height};
@@ -20,10 +53,34 @@ void from_json(const json& record, Rect& box) {
     box = {record.at(0), record.at(1), record.at(2), record.at(3)};
 }
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Colour, red, green, blue)
+// Hand-written rather than generated, so that reading checks each number.
+
+static void to_json(json& record, const Colour& colour) {
+    record = {{"red", colour.red}, {"green", colour.green}, {"blue", colour.blue}};
+}
+
+static void from_json(const json& record, Colour& colour) {
+    colour = {whole<std::uint8_t>(record.at("red")), whole<std::uint8_t>(record.at("green")),
+              whole<std::uint8_t>(record.at("blue"))};
+}
+
+static void to_json(json& record, const FrameLabel& label) {
+    record = {{"frame", label.frame}, {"name", label.name}};
+}
+
+static void from_json(const json& record, FrameLabel& label) {
+    label = {whole<int>(record.at("frame")), record.at("name")};
+}
+
+static void to_json(json& record, const FrameLoop& loop) {
+    record = {{"frame", loop.frame}, {"playFrom", loop.playFrom}};
+}
+
+static void from_json(const json& record, FrameLoop& loop) {
+    loop = {whole<int>(record.at("frame")), whole<int>(record.at("playFrom"))};
+}
+
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Taps, self, children)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(FrameLabel, frame, name)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(FrameLoop, frame, playFrom)
 
 /// Patches are many, so they too are stored as they lie in memory.
 static void to_json(json& record, const PictureLevel& level) {
@@ -32,11 +89,39 @@ static void to_json(json& record, const PictureLevel& level) {
     record = {level.width, level.height, patches, level.textureWidth, level.textureHeight, level.bands};
 }
 
+namespace {
+
+/// What every graphics device takes, and more than the baker makes. Within it no arithmetic on pixels can overflow, a
+/// turned picture's mesh has at most 16,384 cells, and a texture's bands decode to at most 64 MiB.
+constexpr int mostSide = 4096;
+
+int cellsAcross(int pixels) {
+    return (pixels + Patch::cell - 1) / Patch::cell;
+}
+
+/// Patches are rows of cells of the level's grid that do not overlap, so they never hold more cells than the grid:
+/// a turned picture is drawn cell by cell.
+void checkPatches(const PictureLevel& level) {
+    std::int64_t cells = 0;
+    for (const Patch& patch : level.patches) {
+        require(patch.left >= 0 && patch.left < patch.right && patch.right <= level.width && patch.top >= 0 &&
+                    patch.top < patch.bottom && patch.bottom <= level.height && patch.bottom - patch.top <= Patch::cell,
+                "a patch outside its level");
+        cells += cellsAcross(patch.right - patch.left);
+    }
+    require(cells <= std::int64_t{cellsAcross(level.width)} * cellsAcross(level.height), "overlapping patches");
+}
+
+}  // namespace
+
 static void from_json(const json& record, PictureLevel& level) {
     const auto& bytes = record.at(2).get_binary();
+    require(bytes.size() % sizeof(Patch) == 0, "a patch cut off");
     std::vector<Patch> patches(bytes.size() / sizeof(Patch));
     if (!patches.empty()) std::memcpy(patches.data(), bytes.data(), patches.size() * sizeof(Patch));
-    level = {record.at(0), record.at(1), std::move(patches), record.at(3), record.at(4), record.at(5)};
+    level = {whole(record.at(0), 1, mostSide), whole(record.at(1), 1, mostSide), std::move(patches),
+             whole(record.at(3), 0, mostSide), whole(record.at(4), 0, mostSide), record.at(5)};
+    checkPatches(level);
 }
 
 namespace unit {
@@ -74,15 +159,19 @@ void encodeContent(json& record, const Area& area) {
 }
 
 decltype(Placement::content) decodeContent(const json& record, const Links& links) {
-    if (record.contains("picture")) return links.picture(record.at("picture"));
-    if (record.contains("clip")) return links.clip(record.at("clip"));
+    const auto found = [](const auto* definition) {
+        require(definition != nullptr, "a child that the unit lacks");
+        return definition;
+    };
+    if (record.contains("picture")) return found(links.picture(record.at("picture")));
+    if (record.contains("clip")) return found(links.clip(record.at("clip")));
     if (!record.contains("text")) return Area{record.at("box"), optionalAt<Colour>(record, "colour")};
     return TextField{record.at("text"),
                      record.at("box"),
                      record.at("size"),
                      record.at("colour"),
                      optionalAt<Colour>(record, "outline"),
-                     record.at("align")};
+                     static_cast<Align>(whole<std::uint8_t>(record.at("align"), 0, 2))};
 }
 
 json encodePlacement(const Placement& placement, const StanceStore& store) {
@@ -98,14 +187,92 @@ json encodePlacement(const Placement& placement, const StanceStore& store) {
 
 Placement decodePlacement(const json& record, const Links& links) {
     const json& run = record.at("run");
+    const int firstFrame = whole(run.at(0), 1, std::numeric_limits<int>::max());
     return {.name = record.value("name", ""),
             .content = decodeContent(record, links),
-            .firstFrame = run.at(0),
-            .lastFrame = run.at(1),
-            .stances = links.stances(run.at(2), run.at(3)),
+            .firstFrame = firstFrame,
+            .lastFrame = whole(run.at(1), firstFrame, std::numeric_limits<int>::max()),
+            .stances = links.stances(whole<std::size_t>(run.at(2)), whole<std::size_t>(run.at(3))),
             .hidden = record.contains("hidden"),
             .taps = record.value("taps", Taps{}),
             .mask = record.value("mask", "")};
+}
+
+/// A loop that played from the frame of another loop could go round for good, within a single tick.
+void checkLoops(const ClipDefinition& clip) {
+    for (const FrameLoop& loop : clip.loops) {
+        require(
+            loop.frame >= 1 && loop.frame <= clip.frameCount && loop.playFrom >= 1 && loop.playFrom <= clip.frameCount,
+            "a loop outside the clip");
+        const auto next = ranges::find(clip.loops, loop.playFrom, &FrameLoop::frame);
+        require(loop.playFrom == loop.frame || next == clip.loops.end(), "a loop that leads to another");
+    }
+}
+
+/// Whether a fraction of a record fits the float that it is read into: one beyond it would be infinite.
+bool fitsFloat(std::uint8_t info, std::uint64_t bits) {
+    switch (info) {
+        case 25: return (bits & 0x7C00) != 0x7C00;  // Half precision: any but the infinities and not-a-numbers.
+        case 26: return (bits & 0x7F800000) != 0x7F800000;
+        case 27: {
+            double number = 0;
+            std::memcpy(&number, &bits, sizeof(number));
+            return std::abs(number) <= std::numeric_limits<float>::max();
+        }
+        default: return true;
+    }
+}
+
+/// The head of a CBOR item: its major type, and the number, length or float's bits that follow it in up to eight
+/// bytes. None where the bytes end first, or the length is left open, as records never leave it.
+struct Head {
+    std::uint8_t major = 0;
+    std::uint8_t info = 0;
+    std::uint64_t argument = 0;
+};
+
+std::optional<Head> headAt(std::span<const std::uint8_t> bytes, std::size_t& at) {
+    if (at == bytes.size()) return std::nullopt;
+    Head head{static_cast<std::uint8_t>(bytes[at] >> 5), static_cast<std::uint8_t>(bytes[at] & 0x1F)};
+    ++at;
+    head.argument = head.info;
+    if (head.info < 24) return head;
+    if (head.info > 27) return std::nullopt;  // Lengths left open, and codes that CBOR reserves.
+    const std::size_t size = std::size_t{1} << (head.info - 24);
+    if (bytes.size() - at < size) return std::nullopt;
+    head.argument = 0;
+    for (std::size_t i = 0; i < size; ++i) head.argument = head.argument << 8 | bytes[at++];
+    return head;
+}
+
+/// Whether the bytes hold one CBOR item made as records are: every length given up front, no tags, nesting a few
+/// levels deep at most, and fractions that floats hold. The JSON library reads CBOR depth-first, and so recursively:
+/// what it reads must be known to be shallow.
+bool isPlainRecord(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t mostDepth = 32;
+    std::vector<std::uint64_t> itemsLeft{1};  // In each array or map that is open, outermost first.
+    std::size_t at = 0;
+    while (!itemsLeft.empty()) {
+        if (itemsLeft.back() == 0) {
+            itemsLeft.pop_back();
+            continue;
+        }
+        --itemsLeft.back();
+        const std::optional<Head> head = headAt(bytes, at);
+        if (!head) return false;
+        // Text, bytes, arrays and maps say how long they are; each item of an array or map takes a byte at least.
+        const bool holds = head->major >= 2 && head->major <= 5;
+        if (holds && head->argument > bytes.size() - at) return false;
+        if (head->major == 2 || head->major == 3) {
+            at += head->argument;
+        } else if (head->major == 4 || head->major == 5) {
+            if (itemsLeft.size() == mostDepth) return false;
+            itemsLeft.push_back(head->major == 4 ? head->argument : 2 * head->argument);
+        } else if (head->major == 6 || (head->major == 7 && !fitsFloat(head->info, head->argument))) {
+            return false;
+        }
+    }
+    return at == bytes.size();
 }
 
 }  // namespace
@@ -152,10 +319,13 @@ json encode(const Picture& picture) {
 }
 
 Picture decodePicture(const json& record) {
-    HitMask mask{record.at("columns"), record.at("rows")};
+    // The mask is no larger than the bits that it stores.
     const auto& bits = record.at("solid").get_binary();
+    const int most = static_cast<int>(std::min<std::size_t>(bits.size() * 8, std::numeric_limits<int>::max()));
+    HitMask mask{whole(record.at("columns"), 0, most), whole(record.at("rows"), 0, most)};
+    require(std::int64_t{mask.columns} * mask.rows <= most, "a hit mask larger than its bits");
     mask.solid.resize(static_cast<std::size_t>(mask.columns) * mask.rows);
-    for (std::size_t cell = 0; cell < mask.solid.size(); ++cell) mask.solid[cell] = (bits.at(cell / 8) >> cell % 8) & 1;
+    for (std::size_t cell = 0; cell < mask.solid.size(); ++cell) mask.solid[cell] = (bits[cell / 8] >> cell % 8) & 1;
     return {record.at("name"), record.at("box"), std::move(mask), record.at("levels"), record.at("opaque")};
 }
 
@@ -169,15 +339,44 @@ json encode(const ClipDefinition& clip, const StanceStore& store) {
 }
 
 ClipDefinition decodeClip(const json& record, const Links& links) {
+    std::vector<int> stops;
+    for (const json& stop : record.at("stops")) stops.push_back(whole<int>(stop));
     ClipDefinition clip{.name = record.at("name"),
                         .likes = record.at("likes"),
-                        .frameCount = record.at("frames"),
+                        .frameCount = whole(record.at("frames"), 1, std::numeric_limits<int>::max()),
                         .labels = record.at("labels"),
-                        .stops = record.at("stops"),
+                        .stops = std::move(stops),
                         .loops = record.at("loops"),
                         .taps = optionalAt<Taps>(record, "taps")};
+    checkLoops(clip);
     for (const json& child : record.at("children")) clip.placements.push_back(decodePlacement(child, links));
     return clip;
+}
+
+json parse(std::span<const std::uint8_t> bytes) {
+    if (!isPlainRecord(bytes)) throw BadRecord("not a record, or not one as the baker writes them");
+    json record = json::from_cbor(bytes, true, false);
+    if (record.is_discarded()) throw BadRecord("not a record");
+    return record;
+}
+
+Index decodeIndex(const json& record) {
+    require(record.is_object(), "not an index");
+    // The stage ticks as often as this says: millions of times a second would stall it.
+    Index index{.frameRate = whole(record.at("frameRate"), 1, 120)};
+    const auto counts = [](const json& counts, std::map<std::string, int>& into) {
+        require(counts.is_object(), "no frame counts");
+        for (const auto& [name, count] : counts.items()) into[name] = whole(count, 1, std::numeric_limits<int>::max());
+    };
+    counts(record.at("classes"), index.classes);
+    counts(record.at("templates"), index.templates);
+    const json& sounds = record.at("sounds");
+    require(sounds.is_object(), "no sounds");
+    for (const auto& [name, seconds] : sounds.items()) {
+        index.sounds[name] = seconds.get<double>();
+        require(index.sounds[name] >= 0, "a sound of negative length");
+    }
+    return index;
 }
 
 }  // namespace unit

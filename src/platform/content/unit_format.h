@@ -5,8 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -39,22 +43,42 @@ private:
     std::shared_ptr<void> state;
 };
 
+/// A record that breaks the rules of the format. Its unit's seal may still hold: the seal is only a checksum.
+class BadRecord : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 std::string pack(const nlohmann::json& record);
+/// Throws `BadRecord` where the bytes are no record: not CBOR, or not as the baker writes it, with lengths up front,
+/// nesting a few levels deep, and fractions that floats hold.
+nlohmann::json parse(std::span<const std::uint8_t> bytes);
+
+/// What a unit holds, as its index tells: frame counts by class, and the sounds' lengths in seconds.
+struct Index {
+    int frameRate = 0;
+    std::map<std::string, int> classes;
+    std::map<std::string, int> templates;  ///< Classes with frame scripts but no definition.
+    std::map<std::string, double> sounds;
+};
+Index decodeIndex(const nlohmann::json& record);
 
 nlohmann::json encode(const Picture& picture);
-Picture decodePicture(const nlohmann::json& record);
 
 /// Stores a run of stances and gives the index of its first.
 using StanceStore = std::function<std::size_t(const std::vector<Stance>&)>;
 nlohmann::json encode(const ClipDefinition& clip, const StanceStore& store);
 
-/// Finds what the record of a clip refers to.
+/// Finds what the record of a clip refers to. Each throws where the unit lacks it.
 struct Links {
     std::function<const ClipDefinition*(const std::string& name)> clip;
     std::function<const Picture*(const std::string& name)> picture;
     std::function<std::vector<Stance>(std::size_t first, std::size_t count)> stances;
 };
 
+/// Both throw `BadRecord`, or the JSON library's exceptions, for a record that lies: one that the engine could not
+/// play or draw as it stands.
+Picture decodePicture(const nlohmann::json& record);
 ClipDefinition decodeClip(const nlohmann::json& record, const Links& links);
 
 }  // namespace unit

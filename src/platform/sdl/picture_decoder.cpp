@@ -13,6 +13,22 @@ std::size_t bytesOf(const PictureLevel& level) {
     return std::size_t{4} * level.textureWidth * level.textureHeight;
 }
 
+/// Only bands that are as wide as the level's texture, and as high together, are decoded: into no more memory than
+/// the texture takes.
+bool fitTexture(const PictureLevel& level, const std::vector<Content::Bytes>& files) {
+    int rows = 0;
+    for (const Content::Bytes& file : files) {
+        int width = 0;
+        int height = 0;
+        if (!WebPGetInfo(file.data(), file.size(), &width, &height) || width != level.textureWidth ||
+            height > level.textureHeight - rows) {
+            return false;
+        }
+        rows += height;
+    }
+    return rows == level.textureHeight;
+}
+
 bool isReady(const std::future<PictureDecoder::Band>& band) {
     return band.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -78,8 +94,13 @@ void PictureDecoder::begin(const Announced& announcement, bool first) {
     Begun& entry = begun[level];
     entry.decoded = {picture, level, {}};
     // Reading stays on this thread, which alone may load units meanwhile.
-    for (const std::string& file : level->bands)
-        entry.decoded.bands.push_back(decoders.band(content.read(file), first));
+    std::vector<Content::Bytes> files;
+    for (const std::string& file : level->bands) files.push_back(content.read(file));
+    // Bands that do not fit come out without pixels, and the picture is not shown.
+    if (!fitTexture(*level, files)) {
+        for (Content::Bytes& file : files) file.clear();
+    }
+    for (Content::Bytes& file : files) entry.decoded.bands.push_back(decoders.band(std::move(file), first));
     entry.bytes = bytesOf(*level);
     begunBytes += entry.bytes;
 }

@@ -1,11 +1,17 @@
 #include "platform/content/content.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <limits>
+#include <optional>
 #include <sstream>
 
+#include "platform/content/unit_format.h"
 #include "support/temporary_folder.h"
+#include "support/unit_file.h"
 
 namespace wumble {
 namespace {
@@ -58,6 +64,205 @@ TEST(Content, AMissingCutOffOrDamagedFileIsAFailedLoad) {
     EXPECT_NE(content.find("AppIcon"), nullptr);
     content.prepare("shell");
     EXPECT_TRUE(content.load("shell")) << "prepared when it was loaded already";
+}
+
+using nlohmann::json;
+using Files = std::map<std::string, std::string>;
+
+std::string cbor(const json& record) {
+    return unit::pack(record);
+}
+
+/// Nested arrays, as deep as asked, around nothing.
+std::string nested(int depth) {
+    return std::string(depth, '\x81') + '\xf6';
+}
+
+/// A small unit whose class "Shown" places the picture "dot" and the clip "Inner", each for its two frames.
+Files smallUnit() {
+    static const Picture dot{.name = "dot",
+                             .box = {0, 0, 10, 10},
+                             .hitMask = {2, 1, {true, false}},
+                             .levels = {{.width = 64, .height = 32, .patches = {{0, 0, 64, 32, 0, 0}}}}};
+    static const ClipDefinition inner{.name = "Inner", .frameCount = 2, .loops = {{2, 1}}};
+    const std::vector<Stance> still(2);
+    const ClipDefinition shown{.name = "Shown",
+                               .frameCount = 2,
+                               .placements = {{.content = &dot, .lastFrame = 2, .stances = still},
+                                              {.content = &inner, .lastFrame = 2, .stances = still}}};
+    const auto store = [](const std::vector<Stance>&) { return std::size_t{0}; };
+    return {{unit::indexFile, cbor({{"frameRate", 30},
+                                    {"classes", {{"Shown", 2}, {"Inner", 2}}},
+                                    {"templates", {{"Script", 1}}},
+                                    {"sounds", {{"Hum", 1.5}}}})},
+            {unit::stancesFile, std::string(2 * sizeof(Stance), '\0')},
+            {unit::clipFile("Shown"), cbor(unit::encode(shown, store))},
+            {unit::clipFile("Inner"), cbor(unit::encode(inner, store))},
+            {unit::pictureFile("dot"), cbor(unit::encode(dot))}};
+}
+
+std::string stancesOf(const std::vector<Stance>& stances) {
+    return {reinterpret_cast<const char*>(stances.data()), stances.size() * sizeof(Stance)};
+}
+
+/// The small unit with one file's bytes in place of its own, or without it.
+Files replaced(const std::string& file, const std::optional<std::string>& bytes) {
+    Files files = smallUnit();
+    files.erase(file);
+    if (bytes) files[file] = *bytes;
+    return files;
+}
+
+/// The small unit with one record changed.
+Files changed(const std::string& file, const std::function<void(json&)>& change) {
+    Files files = smallUnit();
+    json record = json::from_cbor(files.at(file));
+    change(record);
+    files[file] = cbor(record);
+    return files;
+}
+
+struct Lie {
+    std::string what;
+    Files files;
+};
+
+TEST(Content, ASmallUnitOfItsOwnLoadsAndShows) {
+    const TemporaryFolder folder;
+    folder.write("shell.unit", unitFile(smallUnit()));
+    Content content(folder.path);
+    ASSERT_TRUE(content.load("shell"));
+    EXPECT_EQ(content.frameRate("shell"), 30);
+    EXPECT_EQ(content.soundSeconds("Hum"), 1.5);
+    const ClipDefinition* shown = content.find("Shown");
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->placements.size(), 2U);
+    EXPECT_EQ(std::get<const ClipDefinition*>(shown->placements[1].content), content.find("Inner"));
+}
+
+TEST(Content, AnIndexThatLiesIsAFailedLoad) {
+    const auto index = [](const std::function<void(json&)>& change) { return changed(unit::indexFile, change); };
+    const std::vector<Lie> lies = {
+        {"no index at all", replaced(unit::indexFile, std::nullopt)},
+        {"not a record", replaced(unit::indexFile, "\xff\xff")},
+        {"an empty record", index([](json& record) { record = json::object(); })},
+        {"an array", index([](json& record) {
+             record = json::array({1, 2});
+         })},
+        {"nested 100,000 deep", replaced(unit::indexFile, nested(100'000))},
+        {"no frame rate", index([](json& record) { record.erase("frameRate"); })},
+        {"a frame rate of 0", index([](json& record) { record["frameRate"] = 0; })},
+        {"a frame rate of a billion", index([](json& record) { record["frameRate"] = 1'000'000'000; })},
+        {"a frame rate beyond any integer", index([](json& record) { record["frameRate"] = 1e300; })},
+        {"a frame rate that is text", index([](json& record) { record["frameRate"] = "fast"; })},
+        {"a class of no frames", index([](json& record) { record["classes"]["Shown"] = 0; })},
+        {"classes in an array", index([](json& record) { record["classes"] = json::array({"Shown"}); })},
+        {"a sound of negative length", index([](json& record) { record["sounds"]["Hum"] = -1; })},
+    };
+    for (const Lie& lie : lies) {
+        const TemporaryFolder folder;
+        folder.write("shell.unit", unitFile(lie.files));
+        Content content(folder.path);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(content.load("shell")) << lie.what;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("shell.unit: the index lies"))
+            << lie.what;
+        EXPECT_FALSE(content.isLoaded("shell")) << lie.what;
+        EXPECT_EQ(content.frameCount("Shown"), 0) << lie.what;
+    }
+}
+
+TEST(Content, AClassWhoseRecordsLieIsNotFound) {
+    const auto clip = [](const std::string& name, const std::function<void(json&)>& change) {
+        return changed(unit::clipFile(name), change);
+    };
+    const auto child = [&](int index, const std::function<void(json&)>& change) {
+        return clip("Shown", [&](json& record) { change(record["children"][index]); });
+    };
+    const auto picture = [](const std::function<void(json&)>& change) {
+        return changed(unit::pictureFile("dot"), change);
+    };
+    const auto patch = [&](const Patch& patch) {
+        return picture([&](json& record) {
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(&patch);
+            record["levels"][0][2] = json::binary({bytes, bytes + sizeof(patch)});
+        });
+    };
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Lie> lies = {
+        {"it holds itself", child(1, [](json& record) { record["clip"] = "Shown"; })},
+        {"it holds itself through another",
+         clip("Inner",
+              [](json& record) {
+                  record["children"] = json::array({{{"clip", "Shown"}, {"run", {1, 2, 0, 2}}}});
+              })},
+        {"its record is missing", replaced(unit::clipFile("Shown"), std::nullopt)},
+        {"its record is empty", clip("Shown", [](json& record) { record = json::object(); })},
+        {"its record is nested 100,000 deep", replaced(unit::clipFile("Shown"), nested(100'000))},
+        {"its record is text in text 100,000 deep", replaced(unit::clipFile("Shown"), std::string(100'000, '\x7f'))},
+        {"it has no frames", clip("Shown", [](json& record) { record["frames"] = 0; })},
+        {"its frames are a fraction", clip("Shown", [](json& record) { record["frames"] = 2.5; })},
+        {"its frames are text", clip("Shown", [](json& record) { record["frames"] = "two"; })},
+        {"a child the unit lacks", child(1, [](json& record) { record["clip"] = "Absent"; })},
+        {"a picture the unit lacks", child(0, [](json& record) { record["picture"] = "absent"; })},
+        {"a child before the first frame", child(0, [](json& record) { record["run"][0] = 0; })},
+        {"a child that ends before it starts", child(0,
+                                                     [](json& record) {
+                                                         record["run"] = {2, 1, 0, 1};
+                                                     })},
+        {"stances beyond their file", child(0, [](json& record) { record["run"][2] = 1; })},
+        {"stances beyond all memory", child(0,
+                                            [](json& record) {
+                                                record["run"][2] =
+                                                    std::numeric_limits<std::size_t>::max() / sizeof(Stance);
+                                                record["run"][3] = 2;
+                                            })},
+        {"a stance that is not a number", replaced(unit::stancesFile, stancesOf({{.matrix = {.a = nan}}, {}}))},
+        {"a stance more than opaque", replaced(unit::stancesFile, stancesOf({{}, {.alpha = 1.5F}}))},
+        {"a colour out of range", child(0,
+                                        [](json& record) {
+                                            record = {{"box", {0, 0, 1, 1}},
+                                                      {"colour", {{"red", 256}, {"green", 0}, {"blue", 0}}},
+                                                      {"run", {1, 2, 0, 1}}};
+                                        })},
+        {"a loop that leads to another",
+         clip("Inner",
+              [](json& record) {
+                  record["loops"] = json::array({{{"frame", 2}, {"playFrom", 1}}, {{"frame", 1}, {"playFrom", 2}}});
+              })},
+        {"a hit mask of a billion cells in two bits", picture([](json& record) {
+             record["columns"] = 100'000;
+             record["rows"] = 10'000;
+         })},
+        {"a hit mask of negative size", picture([](json& record) { record["columns"] = -2; })},
+        {"a level 100,000 pixels wide", picture([](json& record) { record["levels"][0][0] = 100'000; })},
+        {"a texture larger than any device takes", picture([](json& record) { record["levels"][0][3] = 5000; })},
+        {"a patch wider than its level", patch({0, 0, 2'000'000'000, 32})},
+        {"a patch at the end of the integers", patch({most - 64, 0, most, 32})},
+        {"a patch below its level", patch({0, 0, 64, 33})},
+        {"a patch cut off", picture([](json& record) {
+             record["levels"][0][2] = json::binary({1, 2, 3});
+         })},
+        {"more patches than the level has cells", picture([](json& record) {
+             std::vector<Patch> patches(3, {0, 0, 64, 32});
+             const auto* bytes = reinterpret_cast<const std::uint8_t*>(patches.data());
+             record["levels"][0][2] = json::binary({bytes, bytes + patches.size() * sizeof(Patch)});
+         })},
+    };
+    for (const Lie& lie : lies) {
+        const TemporaryFolder folder;
+        folder.write("shell.unit", unitFile(lie.files));
+        Content content(folder.path);
+        ASSERT_TRUE(content.load("shell")) << lie.what;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(content.find("Shown"), nullptr) << lie.what;
+        EXPECT_EQ(content.find("Shown"), nullptr) << lie.what;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, testing::StartsWith("Cannot read the class Shown: ")) << lie.what;
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << lie.what << ": said once";
+        EXPECT_EQ(content.frameCount("Shown"), 2) << lie.what;
+    }
 }
 
 }  // namespace

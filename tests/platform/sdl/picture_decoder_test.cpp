@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
+#include "bake/bake.h"
 #include "platform/content/content.h"
+#include "platform/content/unit_format.h"
+#include "support/temporary_folder.h"
+#include "support/unit_file.h"
 
 namespace wumble::sdl {
 namespace {
@@ -99,6 +104,55 @@ TEST_F(DecodingAhead, KeepsLittleWaitingAndForgetsWhatItDidNotBegin) {
     const Level& unannounced = levels[1];
     expectWhole(*unannounced.second, decoder.take(*unannounced.first, *unannounced.second));
     EXPECT_EQ(decoder.waitingBytes(), 0U);
+}
+
+/// A picture's bands that do not make up its level's texture exactly, by their headers, are not decoded, and come out
+/// without pixels: the picture is then not shown.
+TEST(LyingBands, ComeOutWithoutPixels) {
+    const TemporaryFolder folder;
+    folder.write("content/shell/shapes.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+        <g id="disc"><circle r="20" fill="#ffffff"/></g></svg>)");
+    folder.write("content/shell/shapes.yaml", "Disc: {children: [shapes.disc]}");
+    ASSERT_EQ(bake::bakeUnits({folder.path / "content", folder.path}), std::vector<std::string>{});
+    const auto baked = filesOf(folder.read("shell.unit"));
+    const auto isPicture = [](const auto& file) { return file.first.starts_with("pictures/"); };
+    const auto pictureFile = std::ranges::find_if(baked, isPicture);
+    ASSERT_NE(pictureFile, baked.end());
+    const auto record = nlohmann::json::from_cbor(pictureFile->second);
+    const Picture picture = unit::decodePicture(record);
+    ASSERT_GE(picture.levels.size(), 2U);
+    const std::string& large = picture.levels[0].bands.at(0);
+    const std::string& small = picture.levels[1].bands.at(0);
+
+    using Files = std::map<std::string, std::string>;
+    struct Lie {
+        std::string what;
+        std::size_t level;  ///< That lies; the others are left whole.
+        std::function<void(Files&, nlohmann::json&)> change;
+    };
+    const std::vector<Lie> lies = {
+        {"narrower than its level's texture", 0, [&](Files& files, auto&) { files[large] = baked.at(small); }},
+        {"wider than its level's texture", 1, [&](Files& files, auto&) { files[small] = baked.at(large); }},
+        {"one band too many", 1, [&](Files&, nlohmann::json& changed) { changed["levels"][1][5].push_back(small); }},
+    };
+    for (const Lie& lie : lies) {
+        Files files = baked;
+        nlohmann::json changed = record;
+        lie.change(files, changed);
+        files[pictureFile->first] = unit::pack(changed);
+        folder.write("lies/shell.unit", unitFile(files));
+        Content content(folder.path / "lies");
+        ASSERT_TRUE(content.load("shell"));
+        const ClipDefinition* clip = content.find("Disc");
+        ASSERT_NE(clip, nullptr);
+        const auto& shown = *std::get<const Picture*>(clip->placements.at(0).content);
+        PictureDecoder decoder(content, 2, 0);
+        for (std::size_t level = 0; level < shown.levels.size(); ++level) {
+            for (std::future<PictureDecoder::Band>& band : decoder.take(shown, shown.levels[level])) {
+                EXPECT_EQ(band.get().pixels == nullptr, level == lie.level) << lie.what << ", level " << level;
+            }
+        }
+    }
 }
 
 }  // namespace
