@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace wumble {
@@ -25,7 +26,8 @@ struct Rect {
     float right() const { return x + width; }
     float bottom() const { return y + height; }
     Point centre() const { return {x + width / 2, y + height / 2}; }
-    bool empty() const { return width <= 0 || height <= 0; }
+    /// So is one whose sides are not numbers, as where stances have multiplied beyond all numbers.
+    bool empty() const { return width <= 0 || height <= 0 || std::isnan(width) || std::isnan(height); }
 
     bool contains(Point p) const { return !empty() && p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom(); }
 

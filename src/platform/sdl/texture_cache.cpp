@@ -91,6 +91,9 @@ const TextureCache::Image& TextureCache::picture(const Picture& picture, float p
 
 const TextureCache::Image& TextureCache::lettering(const TextField& field, const std::string& text,
                                                    float pixelsPerUnit) {
+    // Where a unit's stances, each in range, have together grown beyond all numbers, nothing can be set.
+    static const Image none;
+    if (std::isnan(pixelsPerUnit)) return none;
     const float octaves = std::log2(std::clamp(pixelsPerUnit, leastTextScale, mostTextScale));
     const float step = std::ceil(octaves * textStepsPerOctave - 0.01F);
     return findOrMake({&field, static_cast<int>(step), text}, [&] {

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "bake/bake.h"
 #include "platform/content/content.h"
 #include "platform/sdl/canvas.h"
@@ -303,6 +305,24 @@ TEST_F(Rendering, ASeeThroughCanvasSavesStraightAlphaAndAnOpaqueOneNoAlphaAtAll)
 
     show(white, {Fill{{0, 0, 50, 100}, red, {}, 0.5F}});
     EXPECT_EQ(saved("opaque.png")->format->BytesPerPixel, 3);
+}
+
+/// Stances that each lie in range can multiply beyond all numbers, in a unit file that lies. What they place may come
+/// out anywhere, or nowhere, but drawing it is safe (the sanitizers watch the conversions) and spoils nothing after.
+TEST_F(Rendering, WhatHasGrownBeyondAllNumbersIsDrawnSafely) {
+    show(black, {disc()});
+    const Rect disc = inked(black);
+    const float huge = std::numeric_limits<float>::max();
+    const TextField field{.box = {20, 30, 60, 40}};
+    for (const Matrix& matrix : {Matrix::placed({50, 50}, {huge, huge}) * Matrix::placed({0, 0}, {huge, huge}),
+                                 Matrix::placed({50, 50}, {huge, huge}, 30) * Matrix::placed({0, 0}, {huge, 0})}) {
+        const Rect box{0, 0, 10, 10};
+        show(black, {Sprite{picture, matrix}, Sprite{largePicture, matrix}, Fill{box, white, matrix},
+                     Text{&field, "Wumble", matrix}, BeginGlow{{red}, matrix.apply(box)}, Fill{box, white, matrix},
+                     End{}, BeginMask{matrix.apply(box)}, Fill{box, white, matrix}, BeginMasked{}, Fill{whole}, End{}});
+        show(black, {this->disc()});
+        EXPECT_EQ(inked(black), disc);
+    }
 }
 
 }  // namespace
