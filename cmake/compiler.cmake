@@ -17,6 +17,15 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LES
 endif()
 
 option(WUMBLE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(WUMBLE_FUZZ "Build the fuzz targets alone, with clang's libFuzzer, under the sanitizers" OFF)
+if(WUMBLE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    message(FATAL_ERROR "The fuzz targets need clang")
+  endif()
+  set(WUMBLE_SANITIZE ON)
+  # Every library is instrumented for coverage; each target links libFuzzer's own main.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 if(WUMBLE_SANITIZE)
   set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
   # The instrumentation makes GCC see uninitialised values inside the standard library.
