@@ -25,7 +25,7 @@ async function visit(folder, browserToUse = browser) {
   const page = await context.newPage();
   const faults = watchForFaults(page);
   await page.goto(host.address);
-  return {page, faults, async close() { await context.close(); await host.stop(); }};
+  return {page, faults, host, async close() { await context.close(); await host.stop(); }};
 }
 
 /// With PICTURES set to a folder, the screen is kept there to be looked at.
@@ -163,11 +163,13 @@ for (const [fault, change] of [
 
 test('a browser without WebGL gets one sentence in place of the game', async () => {
   const plain = await launch(['--disable-3d-apis']);
-  const {page, close} = await visit(site, plain);
+  const {page, host, close} = await visit(site, plain);
   try {
     const notice = page.locator('#notice');
     await notice.waitFor({state: 'visible', timeout: 10000});
     assert.match(await notice.textContent(), /cannot play WumbleCat/);
+    await page.waitForTimeout(1000);
+    assert.deepEqual(host.requests.filter(path => path.includes('unit')), [], 'it fetches none of the game');
     await keepPicture(page, 'no-webgl');
   } finally {
     await close();

@@ -126,7 +126,9 @@ window.siteReady = (() => {
   const cacheOf = build => cachePrefix + build;
   const buildOf = worker => (worker ? new URL(worker.scriptURL).searchParams.get('build') : null);
 
-  // Browsers without workers, or a page served over plain http, play from the network as before.
+  // A browser that cannot play keeps nothing (start.js). Browsers without workers, or a page served over plain http,
+  // play from the network as before.
+  if (window.wumbleCanPlay === false) return Promise.resolve();
   if (!('serviceWorker' in navigator) || !window.caches || !window.crypto?.subtle) return Promise.resolve();
   const screen = new DownloadScreen();
   return prepare(screen)

@@ -28,8 +28,11 @@ async function fetchUnit(name) {
   }
 }
 
+// Asked at once, before the site is kept for offline play (offline.js): a browser that cannot play needs none of it.
+window.wumbleCanPlay = canPlay();
+
 async function start() {
-  if (!canPlay()) {
+  if (!window.wumbleCanPlay) {
     document.body.classList.add("cannot-play");
     wumblePage.showNotice("This browser cannot play WumbleCat: it needs WebAssembly and WebGL, which it lacks or has turned off.");
     return;
@@ -53,4 +56,5 @@ async function start() {
   document.body.appendChild(program);
 }
 
-start();
+// Once every script of the page has run, so that `siteReady` is there.
+document.addEventListener("DOMContentLoaded", start);
