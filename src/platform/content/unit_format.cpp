@@ -319,11 +319,13 @@ json encode(const Picture& picture) {
 }
 
 Picture decodePicture(const json& record) {
-    // The mask is no larger than the bits that it stores.
+    // The mask has no more cells than the bits that it stores. One of no rows may still have columns.
     const auto& bits = record.at("solid").get_binary();
-    const int most = static_cast<int>(std::min<std::size_t>(bits.size() * 8, std::numeric_limits<int>::max()));
-    HitMask mask{whole(record.at("columns"), 0, most), whole(record.at("rows"), 0, most)};
-    require(std::int64_t{mask.columns} * mask.rows <= most, "a hit mask larger than its bits");
+    constexpr int anyNumber = std::numeric_limits<int>::max();
+    HitMask mask{whole(record.at("columns"), 0, anyNumber), whole(record.at("rows"), 0, anyNumber)};
+    const std::int64_t cells = std::int64_t{mask.columns} * mask.rows;
+    require(cells <= anyNumber && static_cast<std::size_t>(cells) <= bits.size() * 8,
+            "a hit mask larger than its bits");
     mask.solid.resize(static_cast<std::size_t>(mask.columns) * mask.rows);
     for (std::size_t cell = 0; cell < mask.solid.size(); ++cell) mask.solid[cell] = (bits[cell / 8] >> cell % 8) & 1;
     return {record.at("name"), record.at("box"), std::move(mask), record.at("levels"), record.at("opaque")};

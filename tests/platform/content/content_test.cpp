@@ -140,6 +140,20 @@ TEST(Content, ASmallUnitOfItsOwnLoadsAndShows) {
     EXPECT_EQ(std::get<const ClipDefinition*>(shown->placements[1].content), content.find("Inner"));
 }
 
+/// Whatever the format writes, it reads back: a hit mask of no rows or no columns included.
+TEST(Content, APictureReadsBackAsItWasWritten) {
+    for (const HitMask& mask :
+         {HitMask{19, 0, {}}, HitMask{0, 5, {}}, HitMask{3, 2, {true, false, false, true, true, false}}}) {
+        const Picture written{.name = "dot", .hitMask = mask, .levels = {{.width = 8, .height = 8}}};
+        const std::string bytes = cbor(unit::encode(written));
+        const Picture read =
+            unit::decodePicture(unit::parse({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
+        EXPECT_EQ(read.hitMask.columns, mask.columns);
+        EXPECT_EQ(read.hitMask.rows, mask.rows);
+        EXPECT_EQ(read.hitMask.solid, mask.solid);
+    }
+}
+
 TEST(Content, AnIndexThatLiesIsAFailedLoad) {
     const auto index = [](const std::function<void(json&)>& change) { return changed(unit::indexFile, change); };
     const std::vector<Lie> lies = {
