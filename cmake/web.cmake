@@ -74,8 +74,13 @@ function(add_web_site)
   keep_for_offline_play(site ${site} ${WUMBLE_UNITS}/shell.unit)
 
   if(WUMBLE_PAGE_PROBE)
-    add_test(NAME Web.PlaysInThePageByTouch
-      COMMAND node --test --test-concurrency=1 ${PROJECT_SOURCE_DIR}/tests/web/page.test.mjs)
-    set_tests_properties(Web.PlaysInThePageByTouch PROPERTIES ENVIRONMENT "SITE=${site}")
+    foreach(test IN ITEMS PlaysInThePageByTouch:page HoldsTheGameAsATabletDoes:device KeepsTheProgress:saves)
+      string(REPLACE ":" ";" test ${test})
+      list(GET test 0 name)
+      list(GET test 1 file)
+      add_test(NAME Web.${name}
+        COMMAND node --test --test-concurrency=1 ${PROJECT_SOURCE_DIR}/tests/web/${file}.test.mjs)
+      set_tests_properties(Web.${name} PROPERTIES ENVIRONMENT "SITE=${site}")
+    endforeach()
   endif()
 endfunction()

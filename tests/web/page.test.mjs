@@ -9,6 +9,7 @@ import {fileURLToPath} from 'node:url';
 import {after, before, test} from 'node:test';
 
 import {launch, tablet, watchForFaults} from './support/browser.mjs';
+import {startButton} from './support/game.mjs';
 import {StaticHost} from './support/server.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -50,7 +51,7 @@ async function touch(page, [x, y]) {
 
 async function playToStartButton(page) {
   await objectShown(page, 'orbexIntro');
-  return objectShown(page, 'bar.bar1.start2', {tappable: true});
+  return startButton(page);
 }
 
 /// A copy of the site in which `change` has done something to the game's unit file.

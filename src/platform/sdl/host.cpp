@@ -15,7 +15,9 @@
 #include "platform/services/file_store.h"
 
 #ifdef __EMSCRIPTEN__
+#include "platform/web/device.h"
 #include "platform/web/page.h"
+#include "platform/web/page_store.h"
 #endif
 
 namespace wumble {
@@ -27,12 +29,44 @@ std::uint32_t freshSeed() {
     return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+/// What the player does, as opposed to what the window or the system does. A lifted finger or button is not.
+bool isPlayersInput(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_KEYDOWN: return true;
+        default: return false;
+    }
+}
+
+#ifdef __EMSCRIPTEN__
+// The page's own: a form over the game, new tabs, its history and its screen, and the browser's database.
+using SystemDialogs = web::PageDialogs;
+using SystemBrowser = web::PageBrowser;
+using SystemApplication = web::PageApplication;
+#else
+using sdl::SystemApplication;
+using sdl::SystemBrowser;
+using sdl::SystemDialogs;
+#endif
+
+std::unique_ptr<Store> storeFor(const Host::Options& options) {
+#ifdef __EMSCRIPTEN__
+    static_cast<void>(options);
+    return std::make_unique<web::PageStore>();
+#else
+    return makeStore(options.dataDir ? options.dataDir : userDataFolder());
+#endif
+}
+
 }  // namespace
 
 struct Host::Parts {
     explicit Parts(const Options& options)
         : window(options.title.c_str(), options.fullscreen, content),
-          store(makeStore(options.dataDir ? options.dataDir : userDataFolder())),
+          store(storeFor(options)),
           application(options.version) {
 #ifdef __EMSCRIPTEN__
         content.onUnreadable([](const std::filesystem::path& file) {
@@ -45,24 +79,43 @@ struct Host::Parts {
     /// One frame: the input since the last, a step of the stage and its picture. The window's loop and the page's
     /// animation frames both call it. Returns whether the picture changed.
     bool frame() {
-        handleEvents();
+        const bool waits = mustWait();
+        handleEvents(waits);
         const Clock::time_point now = Clock::now();
         if (application.isExiting() || window.isHidden()) {
             lastFrame = now;
             return false;
         }
-        return showFrame(now - std::exchange(lastFrame, now));
+        // What stands still is still drawn, as the window changes.
+        return showFrame(waits ? Clock::duration::zero() : now - std::exchange(lastFrame, now));
     }
 
-    void handleEvents() {
+    /// While play waits, the player's input is left out.
+    void handleEvents(bool waits = false) {
         for (SDL_Event event; !application.isExiting() && SDL_PollEvent(&event) != 0;) {
             if (event.type == SDL_QUIT) application.exit();
             window.notice(event);
-            input.handle(event, window.size());
+            if (!waits || !isPlayersInput(event)) input.handle(event, window.size());
         }
+#ifdef __EMSCRIPTEN__
+        for (int presses = web::takeBackPresses(); presses > 0 && !waits; --presses) stage.notify(event::backKey);
+        dialogs.deliverAnswer(stage);
+#else
+        dialogs.showPending(window.handle(), stage);
+#endif
         input.endFrame();
         mixer.startDecoded();
-        dialogs.showPending(window.handle(), stage);
+    }
+
+    /// The page may keep the game still; on the desktop it plays whenever it is shown.
+    bool mustWait() {
+#ifdef __EMSCRIPTEN__
+        if (!web::mayPlay()) {
+            lastFrame = Clock::now();
+            return true;
+        }
+#endif
+        return false;
     }
 
     /// Returns whether the picture changed.
@@ -82,10 +135,10 @@ struct Host::Parts {
     sdl::Window window;
     sdl::Mixer mixer{content};
     std::unique_ptr<Store> store;
-    sdl::SystemDialogs dialogs;
-    sdl::SystemBrowser browser;
+    SystemDialogs dialogs;
+    SystemBrowser browser;
     NoAnalytics analytics;
-    sdl::SystemApplication application;
+    SystemApplication application;
     Stage stage{content, freshSeed()};
     Platform platform{stage, content, mixer, *store, dialogs, browser, analytics, application};
     sdl::Input input{stage};
@@ -115,7 +168,11 @@ void Host::run() {
     parts->stage.notify(event::activate);
     parts->lastFrame = Clock::now();
 #ifdef __EMSCRIPTEN__
-    // The browser paces the frames, and gives none to a hidden page.
+    // The browser paces the frames, and gives none to a hidden page: the game hears of it at once.
+    web::onVisibilityChange([this] {
+        parts->handleEvents();
+        parts->lastFrame = Clock::now();
+    });
     web::playEveryFrame([this] { parts->frame(); });
 #else
     bool mayBeMoving = true;

@@ -90,8 +90,11 @@ void Input::onTouch(const SDL_TouchFingerEvent& event) {
 }
 
 void Input::onWindow(const SDL_WindowEvent& event) {
-    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
-    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_MINIMIZED) setActive(false);
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_SHOWN) setActive(true);
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_MINIMIZED ||
+        event.event == SDL_WINDOWEVENT_HIDDEN) {
+        setActive(false);
+    }
 }
 
 void Input::press(Point point, Pointing by) {

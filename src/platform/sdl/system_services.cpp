@@ -34,8 +34,6 @@ void SystemDialogs::showPending(SDL_Window* parent, Stage& stage) {
 }
 
 void SystemApplication::guardOrientation(OrientationGuard guard) {
-    // SDL wants the allowed orientations beforehand, so the guard is asked about each, as seen from the landscape
-    // in which the game starts.
     constexpr std::array<std::pair<Orientation, const char*>, 4> names{{
         {Orientation::rotatedLeft, "LandscapeLeft "},
         {Orientation::rotatedRight, "LandscapeRight "},
@@ -44,7 +42,7 @@ void SystemApplication::guardOrientation(OrientationGuard guard) {
     }};
     std::string allowed;
     for (const auto& [coming, name] : names) {
-        if (guard({.stageIsWide = true, .current = Orientation::rotatedLeft, .coming = coming})) allowed += name;
+        if (turnsFromLandscape(guard, coming)) allowed += name;
     }
     SDL_SetHint(SDL_HINT_ORIENTATIONS, allowed.c_str());
 }

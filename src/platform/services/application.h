@@ -34,4 +34,10 @@ public:
     virtual std::string processor() const = 0;
 };
 
+/// Whether `guard` lets the game turn to `coming` from the landscape in which it starts: for systems that want to know
+/// beforehand, since they cannot refuse a turn as it comes.
+inline bool turnsFromLandscape(const Application::OrientationGuard& guard, Orientation coming) {
+    return guard({.stageIsWide = true, .current = Orientation::rotatedLeft, .coming = coming});
+}
+
 }  // namespace wumble

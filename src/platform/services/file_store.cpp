@@ -5,41 +5,22 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
-#include <nlohmann/json.hpp>
+#include <sstream>
 #include <system_error>
+
+#include "platform/services/record_text.h"
 
 namespace wumble {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
 
 struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, CloseFile>;
-
-/// Values of any other kind are left out, so that their keys count as missing.
-Store::Values valuesOf(const Json& record) {
-    Store::Values values;
-    for (const auto& [key, value] : record.items()) {
-        if (value.is_boolean()) {
-            values[key] = value.get<bool>();
-        } else if (value.is_string()) {
-            values[key] = value.get<std::string>();
-        } else if (value.is_number_integer() && value.get<double>() == value.get<std::int32_t>()) {
-            values[key] = value.get<std::int32_t>();
-        }
-    }
-    return values;
-}
-
-std::string textOf(const Store::Values& values) {
-    Json record = Json::object();
-    for (const auto& [key, value] : values) record[key] = std::visit([](const auto& it) { return Json(it); }, value);
-    return record.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
-}
 
 /// Under a name that no earlier damaged file has.
 bool setAside(const fs::path& file) {
@@ -75,9 +56,10 @@ Store::Values FileStore::load(const std::string& storeName) {
     const fs::path path = fileOf(storeName);
     damagedFileRemains = false;
     if (std::error_code error; !fs::exists(path, error)) return {};
-    if (const File file{std::fopen(path.c_str(), "rb")}) {
-        const Json record = Json::parse(file.get(), nullptr, false);
-        if (record.is_object()) return valuesOf(record);
+    if (std::ifstream file{path, std::ios::binary}) {
+        std::ostringstream text;
+        text << file.rdbuf();
+        if (auto values = readRecord(text.str())) return *std::move(values);
     }
     damagedFileRemains = !setAside(path);
     return {};
@@ -90,7 +72,7 @@ bool FileStore::save(const std::string& storeName, const Values& toSave) {
     try {
         if (damagedFileRemains) throw std::system_error(std::make_error_code(std::errc::file_exists));
         fs::create_directories(folder);
-        writeDurably(draft, textOf(toSave));
+        writeDurably(draft, recordText(toSave));
         fs::rename(draft, path);
         syncFolder(folder);
         return true;

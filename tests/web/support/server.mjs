@@ -6,7 +6,8 @@ import {extname, join, normalize, resolve, sep} from 'node:path';
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript', '.json': 'application/json',
-  '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.svg': 'image/svg+xml',
+  '.wasm': 'application/wasm',
 };
 
 export class StaticHost {

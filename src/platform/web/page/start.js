@@ -1,5 +1,5 @@
 // Starts the game: checks that the browser can play it, fetches the unit files beside the page into the game's
-// files, and then runs the game's program.
+// files, waits for the saved progress, and then runs the game's program.
 "use strict";
 
 const units = ["shell", "game", "selection"];
@@ -38,7 +38,8 @@ async function start() {
     return;
   }
   await window.siteReady;  // Once the site is kept for offline play, where that is done.
-  const files = await Promise.all(units.map(fetchUnit));
+  // The progress is read before the game starts, which then finds it at once.
+  const [files] = await Promise.all([Promise.all(units.map(fetchUnit)), wumbleSaves.ready]);
   window.Module = {
     canvas: document.getElementById("canvas"),
     preRun: [() => {
