@@ -1,6 +1,6 @@
 // The page as a tablet holds the game, by real touch events: the view fitted in whole screen pixels, the logo's wait
 // for the first touch, fingers that are not the pointer, the turn picture, the back key through the page's history
-// with the exit question, a hidden page, and the progress in the browser's database.
+// with the exit question, links, and a hidden page.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
@@ -151,6 +151,27 @@ test('the back key goes back in the page and reaches the game; its exit question
     assert.equal(await dialog.locator('button.yes').textContent(), 'YES!');
     await dialog.locator('button.yes').tap();
     await page.waitForURL(url => url.search === '?before');
+    assert.deepEqual(faults, []);
+  } finally {
+    await close();
+  }
+});
+
+test('a link opens in a tab of its own', async () => {
+  const {context, page, faults, close} = await visit(browser);
+  try {
+    const fingers = await firstTouch(page);
+    await startButton(page);
+    // The family's logo on the preloader links to its site, which this machine cannot reach.
+    const asked = [];
+    context.on('request', request => asked.push(request.url()));
+    const [tab] = await Promise.all([
+      context.waitForEvent('page'),
+      fingers.tap((await objectShown(page, 'mc2.familyBadge', {tappable: true})).tapAt),
+    ]);
+    await tab.waitForLoadState().catch(() => {});
+    assert.ok(asked.includes('https://example.org/family'), asked.join(' '));
+    assert.ok(page.url().startsWith('http://localhost'), 'the game stays where it is');
     assert.deepEqual(faults, []);
   } finally {
     await close();
