@@ -42,7 +42,7 @@ bool isPlayersInput(const SDL_Event& event) {
 }
 
 #ifdef __EMSCRIPTEN__
-// The page's own: a form over the game, new tabs, its history and its screen, and the browser's database.
+// The page's own: a form over the game, new tabs, and its history and screen.
 using SystemDialogs = web::PageDialogs;
 using SystemBrowser = web::PageBrowser;
 using SystemApplication = web::PageApplication;
@@ -97,14 +97,14 @@ struct Host::Parts {
             window.notice(event);
             if (!waits || !isPlayersInput(event)) input.handle(event, window.size());
         }
+        input.endFrame();
+        mixer.startDecoded();
 #ifdef __EMSCRIPTEN__
         for (int presses = web::takeBackPresses(); presses > 0 && !waits; --presses) stage.notify(event::backKey);
         dialogs.deliverAnswer(stage);
 #else
         dialogs.showPending(window.handle(), stage);
 #endif
-        input.endFrame();
-        mixer.startDecoded();
     }
 
     /// The page may keep the game still; on the desktop it plays whenever it is shown.
