@@ -37,8 +37,8 @@ const wumbleSaves = (() => {
     try {
       database = await openDatabase();
       await readAll();
-      // Once the progress is read: a browser that asks its user waits for an answer.
-      navigator.storage?.persist?.().catch(() => {});
+      // Once the progress is read, and only while it is not kept for good: a browser may ask its user each time.
+      navigator.storage?.persisted?.().then(kept => kept || navigator.storage.persist()).catch(() => {});
     } catch (error) {
       database = null;
       console.warn('The progress cannot be kept in this browser, and lasts only while the page is open:', error);
