@@ -3,6 +3,15 @@
 
 execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/web-libraries
   OUTPUT_VARIABLE web_libraries OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+# Libraries built anew are looked for anew, in place of where the old ones were found.
+if(NOT "${web_libraries}" STREQUAL "$CACHE{WUMBLE_WEB_LIBRARIES}")
+  get_cmake_property(found CACHE_VARIABLES)
+  list(FILTER found INCLUDE REGEX "^(pkgcfg_lib_|__pkg_config_checked_|nlohmann_json_DIR$|SDL2.*_DIR$)")
+  foreach(variable IN LISTS found)
+    unset(${variable} CACHE)
+  endforeach()
+  set(WUMBLE_WEB_LIBRARIES ${web_libraries} CACHE INTERNAL "Where the browser's libraries were found")
+endif()
 list(APPEND CMAKE_FIND_ROOT_PATH ${web_libraries})
 list(APPEND CMAKE_PREFIX_PATH ${web_libraries})
 set(ENV{PKG_CONFIG_LIBDIR} ${web_libraries}/lib/pkgconfig:${web_libraries}/share/pkgconfig)
@@ -21,7 +30,8 @@ find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
 add_library(PkgConfig::SDL INTERFACE IMPORTED)
-target_link_libraries(PkgConfig::SDL INTERFACE SDL2::SDL2-static SDL2_mixer::SDL2_mixer-static SDL2_ttf::SDL2_ttf-static)
+target_link_libraries(PkgConfig::SDL INTERFACE
+  SDL2::SDL2-static SDL2_mixer::SDL2_mixer-static SDL2_ttf::SDL2_ttf-static PkgConfig::VORBISFILE)
 
 # The game catches a few exceptions, which the browser's code leaves out unless asked.
 add_compile_options(-sDISABLE_EXCEPTION_CATCHING=0)

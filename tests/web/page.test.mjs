@@ -25,6 +25,10 @@ async function visit(folder, browserToUse = browser) {
   const context = await browserToUse.newContext(tablet);
   const page = await context.newPage();
   const faults = watchForFaults(page);
+  // What the game reports on its standard error, such as a sound that it cannot play.
+  page.on('console', message => {
+    if (message.text().startsWith('Cannot')) faults.push(`the game: ${message.text()}`);
+  });
   await page.goto(host.address);
   return {page, faults, host, async close() { await context.close(); await host.stop(); }};
 }
@@ -72,7 +76,7 @@ test('the logo shows, and a tap on the start button by touch opens the welcome s
     await keepPicture(page, 'preloader');
     await touch(page, start.tapAt);
     await objectShown(page, 'welCats');
-    await page.waitForTimeout(1500);  // Its pictures come from the decoders meanwhile.
+    await page.waitForTimeout(1500);  // Its pictures come from the decoders meanwhile, and its music starts.
     await keepPicture(page, 'welcome');
     assert.deepEqual(faults, []);
   } finally {
