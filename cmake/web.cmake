@@ -44,6 +44,8 @@ if(WUMBLE_PAGE_PROBE)
   enable_testing()
 endif()
 set(WUMBLE_UNITS ${PROJECT_SOURCE_DIR}/build/units CACHE PATH "The unit files that the desktop build has baked")
+set(WUMBLE_PLAYTEST ${PROJECT_SOURCE_DIR}/build/playtest CACHE FILEPATH
+  "The desktop build's playtest driver, whose pictures the page's tests compare with theirs")
 include(cmake/offline.cmake)
 
 # The page, the program and the unit files in `site/`.
@@ -84,13 +86,15 @@ function(add_web_site)
   keep_for_offline_play(site ${site} ${WUMBLE_UNITS}/shell.unit)
 
   if(WUMBLE_PAGE_PROBE)
-    foreach(test IN ITEMS PlaysInThePageByTouch:page HoldsTheGameAsATabletDoes:device KeepsTheProgress:saves)
+    # The last plays the first level through by touch, and holds a moment of it against the desktop build's picture.
+    foreach(test IN ITEMS PlaysInThePageByTouch:page HoldsTheGameAsATabletDoes:device KeepsTheProgress:saves
+        PlaysTheFirstLevelByTouch:play)
       string(REPLACE ":" ";" test ${test})
       list(GET test 0 name)
       list(GET test 1 file)
       add_test(NAME Web.${name}
         COMMAND node --test --test-concurrency=1 ${PROJECT_SOURCE_DIR}/tests/web/${file}.test.mjs)
-      set_tests_properties(Web.${name} PROPERTIES ENVIRONMENT "SITE=${site}")
+      set_tests_properties(Web.${name} PROPERTIES ENVIRONMENT "SITE=${site};PLAYTEST=${WUMBLE_PLAYTEST}")
     endforeach()
   endif()
 endfunction()

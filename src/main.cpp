@@ -49,10 +49,10 @@ struct Game {
             throw std::runtime_error("cannot load " + (unitsFolder() / "shell.unit").string());
         }
         host.setIcon("AppIcon");
-#ifdef WUMBLE_PAGE_PROBE
-        exposeToPage(platform.stage);
-#endif
         platform.stage.handle([&] { shell = makeActor<SWCClass>(platform); });
+#ifdef WUMBLE_PAGE_PROBE
+        exposeToPage(host, [this] { return shell->status(); });
+#endif
     }
 
     Host host;

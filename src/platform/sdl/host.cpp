@@ -120,8 +120,13 @@ struct Host::Parts {
 
     /// Returns whether the picture changed.
     bool showFrame(Clock::duration elapsed) {
-        stage.advance(std::chrono::duration_cast<Duration>(elapsed));
-        stage.draw(list);
+        const auto sinceLast = std::chrono::duration_cast<Duration>(elapsed);
+        if (pace) {
+            pace(sinceLast, list);
+        } else {
+            stage.advance(sinceLast);
+            stage.draw(list);
+        }
         window.setHandCursor(stage.isOverButton());
         return window.show(list);
     }
@@ -143,6 +148,7 @@ struct Host::Parts {
     Platform platform{stage, content, mixer, *store, dialogs, browser, analytics, application};
     sdl::Input input{stage};
     DrawList list;
+    FrameStep pace;
     Clock::time_point lastFrame = Clock::now();
 };
 
@@ -162,6 +168,10 @@ void Host::setIcon(std::string_view className) {
     backstage.draw(list);
     const float side = std::max(box.width, box.height);
     parts->window.setIcon(list, {box.centre().x - side / 2, box.centre().y - side / 2, side, side});
+}
+
+void Host::paceFrames(FrameStep step) {
+    parts->pace = std::move(step);
 }
 
 void Host::run() {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/display/draw_list.h"
+#include "platform/display/timing.h"
 #include "platform/services/platform.h"
 
 namespace wumble {
@@ -30,6 +33,11 @@ public:
     /// Plays frames until the game exits or the window is closed. In the browser it returns at once, and the page's
     /// animation frames play them for good: the host must outlive `main` there.
     void run();
+
+    /// Moves the stage on for one frame, given the time since the last one, and makes the frame's draw list.
+    using FrameStep = std::function<void(Duration elapsed, DrawList& list)>;
+    /// Lets a test pace the game itself, frame by frame, in place of the clock.
+    void paceFrames(FrameStep step);
 
 private:
     struct Parts;

@@ -17,13 +17,13 @@ export async function armTablet(browser, options = {}) {
   return context;
 }
 
-/// The site on a new host, opened in a new context made by `makeContext`.
-export async function visit(browser, {folder = site, makeContext = armTablet} = {}) {
+/// The site on a new host, opened in a new context made by `makeContext`; `query` follows the page's address.
+export async function visit(browser, {folder = site, makeContext = armTablet, query = ''} = {}) {
   const host = await new StaticHost(folder).start();
   const context = await makeContext(browser);
   const page = await context.newPage();
   const faults = watchForFaults(page);
-  await page.goto(host.address);
+  await page.goto(host.address + query);
   return {host, context, page, faults, async close() { await context.close(); await host.stop(); }};
 }
 
