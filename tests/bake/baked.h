@@ -11,7 +11,7 @@
 
 namespace wumble {
 
-/// Bakes some files, along with a sheet of plain shapes, and loads the game unit.
+/// Bakes some files, along with a sheet of plain shapes, and loads the game unit after the shell, as the game does.
 struct Baked {
     explicit Baked(const std::map<std::string, std::string>& files) {
         folder.write("content/shape.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg">
@@ -22,6 +22,7 @@ struct Baked {
         </svg>)svg");
         for (const auto& [name, text] : files) folder.write("content/" + name, text);
         faults = bake();
+        content.load("shell");
         content.load("game");
     }
 

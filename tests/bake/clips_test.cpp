@@ -1,4 +1,6 @@
 #include "bake/baked.h"
+#include "platform/content/unit_format.h"
+#include "support/unit_file.h"
 
 namespace wumble {
 namespace {
@@ -45,6 +47,40 @@ TEST(Pictures, AreRenderedAnewWhenSomethingTheyUseChanges) {
     Content changed(baked.units);
     ASSERT_TRUE(changed.load("game"));
     EXPECT_GT(pictureOf(changed.find("A")->placements[0]).box.width, 60);
+}
+
+TEST(Pictures, ThatTwoUnitsShowLieOnceInTheShellWhichEveryUnitReads) {
+    Baked baked({{"shell/s.yaml", "Logo: {children: [shape.red]}"},
+                 {"selection/c.yaml", "Card: {children: [shape.blue]}"},
+                 {"g.yaml", "Scene: {children: [shape.red, shape.blue, shape.cut]}"}});
+    const ClipDefinition& scene = baked["Scene"];
+    std::map<std::string, std::map<std::string, std::string>> files;
+    for (const char* unit : {"shell", "selection", "game"}) {
+        files[unit] = filesOf(baked.folder.read("units/" + std::string(unit) + ".unit"));
+    }
+    const auto holders = [&](const std::string& image) {
+        std::vector<std::string> units;
+        for (const auto& [unit, held] : files) {
+            if (held.contains(image)) units.push_back(unit);
+        }
+        return units;
+    };
+    for (std::size_t i = 0; i < scene.placements.size(); ++i) {
+        const Picture& picture = pictureOf(scene.placements[i]);
+        const char* keeper = i < 2 ? "shell" : "game";
+        for (const PictureLevel& level : picture.levels) {
+            for (const std::string& band : level.bands) {
+                EXPECT_THAT(holders(band), ElementsAre(keeper)) << picture.name;
+                EXPECT_FALSE(baked.content.read(band).empty()) << picture.name;
+            }
+        }
+        EXPECT_TRUE(files["game"].contains(unit::pictureFile(picture.name))) << "each unit keeps its own records";
+    }
+
+    Content selection(baked.units);
+    ASSERT_TRUE(selection.load("shell") && selection.load("selection"));
+    const Picture& card = pictureOf(selection.find("Card")->placements[0]);
+    EXPECT_FALSE(selection.read(card.levels.at(0).bands.at(0)).empty());
 }
 
 TEST(Clips, KeysMoveEachPropertyBetweenTheKeysThatNameIt) {

@@ -18,6 +18,7 @@ struct UnitKind {
     int frameRate;
 };
 
+/// The shell first, which stores what the others share.
 const std::array<UnitKind, 3> unitKinds{{{"shell", 30}, {"selection", 12}, {"game", 12}}};
 
 std::string topFolder(const fs::path& file, const fs::path& content) {
@@ -32,6 +33,21 @@ std::vector<fs::path> filesOf(const fs::path& content, std::string_view extensio
     }
     std::ranges::sort(files);
     return files;
+}
+
+/// Pixels that two units show are stored once, in the shell unit. The shell is read first and kept for good, and a
+/// picture finds its levels' files in whichever unit holds them.
+void storeSharedImagesInShell(std::vector<UnitWriter>& writers) {
+    std::map<std::string, int> holders;
+    for (const UnitWriter& writer : writers) {
+        for (const std::string& name : writer.imageFiles()) ++holders[name];
+    }
+    UnitWriter& shell = writers.front();
+    for (std::size_t i = 1; i < writers.size(); ++i) {
+        for (const auto& [name, count] : holders) {
+            if (count > 1) writers[i].moveImage(name, shell);
+        }
+    }
 }
 
 fs::path cacheOf(const Job& job) {
@@ -52,8 +68,12 @@ public:
         const fs::path list = job.content / "sounds" / "units.yaml";
         if (fs::exists(list)) soundLists = parseYaml(readFile(list), list, errors);
         errors.attempt([&] { soundLists.allowOnly({"shell", "selection", "game"}); });
+        std::vector<UnitWriter> writers;
+        for (const UnitKind& kind : unitKinds) writers.emplace_back(kind.frameRate, pictures);
+        inParallel(unitKinds.size(), [&](std::size_t i) { gather(unitKinds[i], writers[i]); });
+        storeSharedImagesInShell(writers);
         fs::create_directories(job.out);
-        inParallel(unitKinds.size(), [&](std::size_t i) { write(unitKinds[i]); });
+        inParallel(unitKinds.size(), [&](std::size_t i) { writers[i].write(job.out / (unitKinds[i].name + ".unit")); });
         return errors.all();
     }
 
@@ -93,8 +113,7 @@ private:
         }
     }
 
-    void write(const UnitKind& kind) {
-        UnitWriter writer(kind.frameRate, pictures);
+    void gather(const UnitKind& kind, UnitWriter& writer) {
         for (const auto& [name, clip] : clips) {
             if (unitOf.at(name) == kind.name) writer.addClip(*clip);
         }
@@ -107,7 +126,6 @@ private:
             }
         });
         if (kind.name == "shell") writer.addFile(unit::fontFile, readFile(WUMBLE_FONT_FILE));
-        writer.write(job.out / (kind.name + ".unit"));
     }
 
     const Job& job;

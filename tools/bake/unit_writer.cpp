@@ -73,8 +73,16 @@ void UnitWriter::addPicture(const Picture& picture) {
     const auto [file, isNew] = files.try_emplace(unit::pictureFile(picture.name));
     if (!isNew) return;
     file->second = unit::pack(unit::encode(picture));
-    const auto& images = pictures.rasterOf(picture).images;
-    files.insert(images.begin(), images.end());
+    for (const auto& [name, bytes] : pictures.rasterOf(picture).images) {
+        files.emplace(name, bytes);
+        images.insert(name);
+    }
+}
+
+void UnitWriter::moveImage(const std::string& name, UnitWriter& to) {
+    if (!images.erase(name)) return;
+    auto file = files.extract(name);
+    if (to.images.insert(name).second) to.files.insert(std::move(file));
 }
 
 /// Poses share most of their movements, so each run of stances is stored once.

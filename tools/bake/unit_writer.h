@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -21,6 +22,11 @@ public:
     void addSound(const Node& asset, const std::filesystem::path& file);
     void addFile(const std::string& name, std::string bytes) { files[name] = std::move(bytes); }
 
+    /// The files of the pictures' levels, which other units may show too.
+    const std::set<std::string>& imageFiles() const { return images; }
+    /// Hands an image file over to the unit that stores it for both.
+    void moveImage(const std::string& name, UnitWriter& to);
+
     void write(const std::filesystem::path& file);
 
 private:
@@ -30,6 +36,7 @@ private:
     int frameRate;
     const Pictures& pictures;
     std::map<std::string, std::string> files;
+    std::set<std::string> images;
     std::map<std::string, int> classes;
     std::map<std::string, int> templates;
     std::map<std::string, double> sounds;
