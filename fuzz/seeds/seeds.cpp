@@ -120,7 +120,10 @@ private:
 
 void make(const Seed& seed, const std::filesystem::path& units, Corpus& corpus) {
     Content content(units);
-    if (!content.load(seed.unit)) throw std::runtime_error("cannot load " + std::string(seed.unit));
+    // The shell first, as in the game: it holds the levels that several units show.
+    if (!content.load("shell") || !content.load(seed.unit)) {
+        throw std::runtime_error("cannot load " + std::string(seed.unit));
+    }
     CutUnit cut(content, content.frameRate(seed.unit));
     for (const std::string& name : seed.classes) cut.addClass(name);
 
