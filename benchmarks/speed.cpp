@@ -2,6 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
 #include "platform/content/content.h"
 #include "platform/display/stage.h"
 #include "playtest/driver.h"
@@ -69,15 +74,39 @@ void driverTicks(benchmark::State& state) {
 }
 BENCHMARK(driverTicks)->Unit(benchmark::kMicrosecond);
 
-/// Checking and opening the game unit, and reading the definitions of its first screen.
+std::filesystem::path builtUnits() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path() / "units";
+}
+
+/// Checking and opening the game unit, and reading the definitions of its first screen: the first change to it where
+/// there is no thread to check its file on while the logo plays.
 void loadGameUnit(benchmark::State& state) {
-    const auto units = std::filesystem::canonical("/proc/self/exe").parent_path() / "units";
     for (auto _ : state) {
-        Content content(units);
+        Content content(builtUnits());
         if (!content.load("game") || !content.find("Welcome_WumbleCat")) state.SkipWithError("the unit does not load");
     }
 }
 BENCHMARK(loadGameUnit)->Unit(benchmark::kMillisecond);
+
+/// The same once its file has been checked while the logo played, which gives the start button four seconds: the
+/// first change to the game unit as the player waits for it.
+void loadPreparedGameUnit(benchmark::State& state) {
+    using namespace std::chrono_literals;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto content = std::make_unique<Content>(builtUnits());
+        content->prepare("game");
+        std::this_thread::sleep_for(1s);
+        state.ResumeTiming();
+        if (!content->load("game") || !content->find("Welcome_WumbleCat")) {
+            state.SkipWithError("the unit does not load");
+        }
+        state.PauseTiming();
+        content.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(loadPreparedGameUnit)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace wumble

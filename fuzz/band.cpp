@@ -44,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static SDL_Renderer& device = fuzz::softwareDevice(16, 16);
     folder.write("shell.unit", unitOf(fuzz::bandsOf({data, size})));
     Content content(folder.path);
-    if (!content.load("shell")) std::abort();
+    if (!content.load("shell")) return 0;  // A level of no pixels, or a texture larger than any device takes.
     const ClipDefinition* clip = content.find("Band");
-    if (!clip) return 0;  // A level of no pixels, or a texture larger than any device takes.
+    if (!clip) std::abort();  // Every class of a unit that loads can be read.
     const Picture& picture = *std::get<const Picture*>(clip->placements.front().content);
     sdl::TextureCache cache(device, content);
     cache.keep(picture, 1);

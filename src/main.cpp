@@ -46,7 +46,9 @@ struct Game {
     explicit Game(const Host::Options& options) : host(options) {
         Platform& platform = host.platform();
         if (!platform.content.load("shell")) {
-            throw std::runtime_error("cannot load " + (unitsFolder() / "shell.unit").string());
+            // The reason has been said. Without its shell there is no loading clip to leave up: the game ends.
+            throw std::runtime_error("Cannot load the specified file. (" + (unitsFolder() / "shell.unit").string() +
+                                     ")");
         }
         host.setIcon("AppIcon");
         platform.stage.handle([&] { shell = makeActor<SWCClass>(platform); });

@@ -33,9 +33,9 @@ expect 1 "no display" env -u DISPLAY -u XDG_RUNTIME_DIR SDL_KMSDRM_DEVICE_INDEX=
 
 mkdir "$scratch/units"
 cp "$build/wumblecat" "$scratch"
-expect 1 "cannot load" "$scratch/wumblecat" --data-dir "$scratch/data"
+expect 1 "Cannot load the specified file." "$scratch/wumblecat" --data-dir "$scratch/data"
 head -c 5000 "$build/units/shell.unit" >"$scratch/units/shell.unit"
-expect 1 "cannot load" "$scratch/wumblecat" --data-dir "$scratch/data"
+expect 1 "Cannot load the specified file." "$scratch/wumblecat" --data-dir "$scratch/data"
 
 # Without a sound device it runs, saves, and ends in good order when asked to: SDL makes one event of closing the
 # window and of this signal.

@@ -4,8 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gmock/gmock.h>
+
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -157,31 +161,76 @@ TEST(Endurance, AnyDamageToAUnitFileIsAFailedLoad) {
     }
 }
 
+/// The files of a built unit.
+std::map<std::string, std::string> filesOfUnit(const std::string& name) {
+    std::ostringstream unit;
+    unit << std::ifstream(unitsFolder() / (name + ".unit"), std::ios::binary).rdbuf();
+    return filesOf(unit.str());
+}
+
+/// The files with one record changed.
+std::map<std::string, std::string> withRecord(std::map<std::string, std::string> files, const std::string& file,
+                                              const std::function<void(nlohmann::json&)>& change) {
+    nlohmann::json record = nlohmann::json::from_cbor(files.at(file));
+    change(record);
+    files[file] = unit::pack(record);
+    return files;
+}
+
+/// The files with the first clip that places another placing itself there.
+std::map<std::string, std::string> withClipThatHoldsItself(const std::map<std::string, std::string>& files) {
+    for (const auto& [file, bytes] : files) {
+        const auto record = nlohmann::json::from_cbor(bytes);
+        if (!file.starts_with("clips/") || !record.contains("children")) continue;
+        for (std::size_t child = 0; child < record["children"].size(); ++child) {
+            if (!record["children"][child].contains("clip")) continue;
+            return withRecord(files, file,
+                              [&](nlohmann::json& lying) { lying["children"][child]["clip"] = lying["name"]; });
+        }
+    }
+    throw std::logic_error("no clip places another");
+}
+
 /// Lies behind a valid seal, which only a fault of the baker or a file half replaced would tell.
 TEST(Endurance, AUnitFileThatLiesIsAFailedLoad) {
-    std::ostringstream unit;
-    unit << std::ifstream(unitsFolder() / "selection.unit", std::ios::binary).rdbuf();
-    const auto files = filesOf(unit.str());
-    const auto index = nlohmann::json::from_cbor(files.at("index"));
-    const auto withIndex = [&](const nlohmann::json& record) {
-        auto lying = files;
-        lying["index"] = unit::pack(record);
-        return lying;
+    const auto files = filesOfUnit("selection");
+    const auto withIndex = [&](const std::function<void(nlohmann::json&)>& change) {
+        return withRecord(files, unit::indexFile, change);
     };
-    auto shortClass = index;
-    shortClass["classes"]["SwipeHand"] = 1;
-    auto missingClass = index;
-    missingClass["classes"].erase("CoinDropAnim");
-
     const TemporaryFolder folder;
     std::filesystem::copy(unitsFolder() / "shell.unit", folder.path);
-    for (const auto& lie : {withIndex(nlohmann::json::object()), withIndex(shortClass), withIndex(missingClass)}) {
+    for (const auto& lie :
+         {withIndex([](auto& index) { index = nlohmann::json::object(); }),
+          withIndex([](auto& index) { index["classes"]["SwipeHand"] = 1; }),
+          withIndex([](auto& index) { index["classes"].erase("CoinDropAnim"); }), withClipThatHoldsItself(files)}) {
         folder.write("selection.unit", unitFile(lie));
         Driver game({.screen = "selection", .unitsDir = folder.path});
         game.tick(20);
         game.tap({400, 240});
         game.back();
         EXPECT_EQ(game.takeFaults(), Faults{"Cannot load the specified file."});
+    }
+}
+
+/// Without its shell the game cannot start at all.
+TEST(Endurance, AShellUnitFileThatLiesIsAFailedStart) {
+    const auto files = filesOfUnit("shell");
+    auto deepIndex = files;
+    deepIndex[unit::indexFile] = std::string(100'000, '\x81') + '\xf6';
+    const TemporaryFolder folder;
+    for (const std::string unit : {"game", "selection"}) {
+        std::filesystem::copy(unitsFolder() / (unit + ".unit"), folder.path);
+    }
+    const std::vector<std::pair<std::map<std::string, std::string>, std::string>> lies = {
+        {withClipThatHoldsItself(files), "a clip that holds itself"},
+        {deepIndex, "the index lies: not a record"},
+        {withRecord(files, unit::indexFile, [](auto& index) { index = nlohmann::json::object(); }), "the index lies"},
+    };
+    for (const auto& [lie, reason] : lies) {
+        folder.write("shell.unit", unitFile(lie));
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(Driver({.unitsDir = folder.path}), std::runtime_error) << reason;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(reason));
     }
 }
 

@@ -26,12 +26,8 @@ using ByName = std::map<std::string, T, std::less<>>;
 struct Unit {
     json record(const std::string& file) const {
         const Content::Bytes bytes = archive->read(file);
-        if (bytes.empty()) throw unit::BadRecord(file + " is missing");
-        try {
-            return unit::parse(bytes);
-        } catch (const unit::BadRecord& error) {
-            throw unit::BadRecord(file + ": " + error.what());
-        }
+        if (bytes.empty()) throw unit::BadRecord("it is missing");
+        return unit::parse(bytes);
     }
 
     /// Read from the file as a clip needs them: kept whole, a unit's stances would take megabytes for good.
@@ -60,6 +56,81 @@ struct Unit {
     int frameRate = 0;
 };
 
+/// Reads every clip that a unit's classes show, and every picture that they show, once, and keeps none of them. A
+/// lie is thus found when the unit is loaded, before any of it plays: the unit is turned away as a damaged file is.
+class Check {
+public:
+    explicit Check(const Unit& unit) : unit(unit) {}
+
+    /// Throws at the first lie in the clip or in what it holds.
+    void clip(const std::string& name) {
+        if (checked.contains(name)) return;
+        read(unit::clipFile(name), [&](const json& record) { unit::decodeClip(record, links); });
+        checked.insert(name);
+    }
+
+    /// The records being read when the lie was found, outermost first.
+    std::string where() const {
+        std::string files;
+        for (const std::string& file : opening) files += (files.empty() ? "" : " > ") + file;
+        return files;
+    }
+
+private:
+    void read(const std::string& file, const std::function<void(const json&)>& decode) {
+        // Clips nest a few deep; one that held itself, through others or not, would be read without end.
+        constexpr std::size_t mostDepth = 64;
+        const bool holdsItself = ranges::find(opening, file) != opening.end();
+        opening.push_back(file);
+        if (holdsItself) throw unit::BadRecord("a clip that holds itself");
+        if (opening.size() > mostDepth) throw unit::BadRecord("clips nested too deep");
+        decode(unit.record(file));
+        opening.pop_back();
+    }
+
+    const Picture* picture(const std::string& name) {
+        if (!checked.contains(unit::pictureFile(name))) {
+            read(unit::pictureFile(name), [](const json& record) { unit::decodePicture(record); });
+            checked.insert(unit::pictureFile(name));
+        }
+        return &anyPicture;
+    }
+
+    const Unit& unit;
+    const ClipDefinition anyClip;
+    const Picture anyPicture;
+    const unit::Links links{[this](const std::string& inner) { return (clip(inner), &anyClip); },
+                            [this](const std::string& shown) { return picture(shown); },
+                            [this](std::size_t first, std::size_t count) { return unit.stanceRun(first, count); }};
+    std::set<std::string, std::less<>> checked;  ///< Clips by name, pictures by file.
+    std::vector<std::string> opening;
+};
+
+/// A unit's file, opened and checked whole.
+struct Opened {
+    Unit unit;
+    unit::Index index;
+    std::string fault;  ///< What follows the file's name in the report of a failed load; empty when it holds.
+};
+
+Opened openUnit(const std::filesystem::path& file) {
+    Opened opened{{Archive::open(file)}};
+    if (!opened.unit.archive) return {.fault = " is missing, cut off or damaged"};
+    try {
+        opened.index = unit::decodeIndex(unit::parse(opened.unit.archive->read(unit::indexFile)));
+    } catch (const std::exception& error) {
+        return {.fault = std::string(": the index lies: ") + error.what()};
+    }
+    opened.unit.frameRate = opened.index.frameRate;
+    Check check(opened.unit);
+    try {
+        for (const auto& [className, frames] : opened.index.classes) check.clip(className);
+    } catch (const std::exception& error) {
+        return {.fault = ": a record lies: " + check.where() + ": " + error.what()};
+    }
+    return opened;
+}
+
 struct ClassEntry {
     int frameCount = 0;
     const Unit* unit = nullptr;  ///< Null for a template, which has no definition.
@@ -74,19 +145,10 @@ struct Content::Units {
         return &pictures.emplace(name, std::move(decoded)).first->second;
     }
 
-    /// A clip is kept only once it and all it holds have been read, so a clip that lies leaves nothing behind.
+    /// Its unit was checked whole when it was loaded, so it holds a few clips at most, and never itself. A clip is
+    /// kept only once it and all it holds have been read, so one that cannot be read leaves nothing behind.
     const ClipDefinition* clip(std::string_view name, const Unit& from) {
         if (const auto known = clips.find(name); known != clips.end()) return &known->second;
-        // Clips nest a few deep; one that held itself, through others or not, would be read without end.
-        constexpr std::size_t mostDepth = 64;
-        if (ranges::find(opening, name) != opening.end()) throw unit::BadRecord(std::string(name) + " holds itself");
-        if (opening.size() == mostDepth) throw unit::BadRecord(std::string(name) + " lies too deep");
-        opening.emplace_back(name);
-        const struct Opened {
-            std::vector<std::string>& opening;
-            ~Opened() { opening.pop_back(); }
-        } opened{opening};
-
         const unit::Links links{[&](const std::string& inner) { return clip(inner, from); },
                                 [&](const std::string& shown) { return picture(shown, from); },
                                 [&](std::size_t first, std::size_t count) { return from.stanceRun(first, count); }};
@@ -98,14 +160,13 @@ struct Content::Units {
 
     std::filesystem::path folder;
     std::function<void(const std::filesystem::path&)> reportUnreadable = [](const std::filesystem::path&) {};
-    ByName<std::future<std::unique_ptr<Archive>>> prepared;
+    ByName<std::future<Opened>> prepared;
     ByName<Unit> loaded;
     ByName<ClassEntry> classes;
     ByName<double> soundSeconds;
     ByName<ClipDefinition> clips;
     ByName<Picture> pictures;
-    std::vector<std::string> opening;          ///< The clips being read, outermost first.
-    std::set<std::string, std::less<>> lying;  ///< Classes whose records break the format.
+    std::set<std::string, std::less<>> lying;  ///< Classes whose records could not be read after all.
 };
 
 Content::Content(std::filesystem::path folder) : units(std::make_unique<Units>()) {
@@ -116,32 +177,24 @@ Content::~Content() = default;
 
 bool Content::load(std::string_view name) {
     if (isLoaded(name)) return true;
-    std::unique_ptr<Archive> archive;
+    const std::filesystem::path file = units->file(name);
+    Opened opened;
     if (const auto ready = units->prepared.find(name); ready != units->prepared.end()) {
-        archive = ready->second.get();
+        opened = ready->second.get();
         units->prepared.erase(ready);
     } else {
-        archive = Archive::open(units->file(name));
+        opened = openUnit(file);
     }
-    const std::filesystem::path file = units->file(name);
-    if (!archive) {
-        std::cerr << file.filename().string() << " is missing, cut off or damaged\n";
-        units->reportUnreadable(file);
-        return false;
-    }
-    unit::Index index;
-    try {
-        index = unit::decodeIndex(unit::parse(archive->read(unit::indexFile)));
-    } catch (const std::exception& error) {
-        std::cerr << file.filename().string() << ": the index lies: " << error.what() << '\n';
+    if (!opened.fault.empty()) {
+        std::cerr << file.filename().string() << opened.fault << '\n';
         units->reportUnreadable(file);
         return false;
     }
 
-    const Unit& added = units->loaded[std::string(name)] = {std::move(archive), index.frameRate};
-    for (const auto& [className, frames] : index.classes) units->classes.insert({className, {frames, &added}});
-    for (const auto& [className, frames] : index.templates) units->classes.insert({className, {frames}});
-    for (const auto& [asset, seconds] : index.sounds) units->soundSeconds[asset] = seconds;
+    const Unit& added = units->loaded[std::string(name)] = std::move(opened.unit);
+    for (const auto& [className, frames] : opened.index.classes) units->classes.insert({className, {frames, &added}});
+    for (const auto& [className, frames] : opened.index.templates) units->classes.insert({className, {frames}});
+    for (const auto& [asset, seconds] : opened.index.sounds) units->soundSeconds[asset] = seconds;
     return true;
 }
 
@@ -154,7 +207,7 @@ void Content::prepare(std::string_view name) {
     if (!canStartThreads || isLoaded(name) || units->prepared.contains(name)) return;
     // Without a thread to spare, `load` does it all too.
     const auto policy = std::launch::async | std::launch::deferred;
-    units->prepared.emplace(name, std::async(policy, Archive::open, units->file(name)));
+    units->prepared.emplace(name, std::async(policy, openUnit, units->file(name)));
 }
 
 bool Content::isLoaded(std::string_view unit) const {
@@ -172,7 +225,8 @@ const ClipDefinition* Content::find(std::string_view className) {
     try {
         return units->clip(className, *entry->second.unit);
     } catch (const std::exception& error) {
-        // Once: the game asks again each time that it would show the class.
+        // A read that fails now, when the unit's file has been checked whole. Said once: the game asks again each time
+        // that it would show the class.
         std::cerr << "Cannot read the class " << className << ": " << error.what() << '\n';
         units->lying.emplace(className);
         return nullptr;

@@ -21,11 +21,12 @@ public:
     explicit Content(std::filesystem::path folder);
     ~Content() override;
 
-    /// Reads the unit "shell", "game" or "selection". False when its file is missing, cut off or damaged.
+    /// Reads the unit "shell", "game" or "selection" and checks every clip and picture that its classes show. False
+    /// when its file is missing, cut off or damaged, or any of those records breaks the format.
     bool load(std::string_view unit);
     /// Tells `report` the file of each unit that `load` could not read.
     void onUnreadable(std::function<void(const std::filesystem::path& file)> report);
-    /// Begins to check the unit's file on a thread of its own, so that `load` finds most of its work done.
+    /// Begins to check the unit's file on a thread of its own, so that `load` finds its work done.
     void prepare(std::string_view unit);
     bool isLoaded(std::string_view unit) const;
     /// Ticks a second of a loaded unit.

@@ -125,7 +125,23 @@ Files changed(const std::string& file, const std::function<void(json&)>& change)
 struct Lie {
     std::string what;
     Files files;
+    std::string reason = "";  ///< What the report says, where it matters.
 };
+
+/// The small unit, with "Inner" the first of a chain of clips, each of which places the next.
+Files chainOfClips(int length) {
+    Files files = smallUnit();
+    const json inner = json::from_cbor(files.at(unit::clipFile("Inner")));
+    for (int link = 0; link < length; ++link) {
+        const std::string name = link == 0 ? "Inner" : "Link" + std::to_string(link);
+        json record = inner;
+        record["name"] = name;
+        if (link + 1 < length)
+            record["children"] = {{{"clip", "Link" + std::to_string(link + 1)}, {"run", {1, 2, 0, 2}}}};
+        files[unit::clipFile(name)] = cbor(record);
+    }
+    return files;
+}
 
 TEST(Content, ASmallUnitOfItsOwnLoadsAndShows) {
     const TemporaryFolder folder;
@@ -186,7 +202,9 @@ TEST(Content, AnIndexThatLiesIsAFailedLoad) {
     }
 }
 
-TEST(Content, AClassWhoseRecordsLieIsNotFound) {
+/// Every clip and picture that a class shows is read when the unit is loaded, so none of them plays before a lie is
+/// found in one.
+TEST(Content, AUnitWhoseRecordsLieIsAFailedLoad) {
     const auto clip = [](const std::string& name, const std::function<void(json&)>& change) {
         return changed(unit::clipFile(name), change);
     };
@@ -205,13 +223,16 @@ TEST(Content, AClassWhoseRecordsLieIsNotFound) {
     constexpr int most = std::numeric_limits<int>::max();
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     const std::vector<Lie> lies = {
-        {"it holds itself", child(1, [](json& record) { record["clip"] = "Shown"; })},
+        {"it holds itself", child(1, [](json& record) { record["clip"] = "Shown"; }),
+         "clips/Shown > clips/Shown: a clip that holds itself"},
         {"it holds itself through another",
          clip("Inner",
               [](json& record) {
                   record["children"] = json::array({{{"clip", "Shown"}, {"run", {1, 2, 0, 2}}}});
-              })},
-        {"its record is missing", replaced(unit::clipFile("Shown"), std::nullopt)},
+              }),
+         "clips/Inner > clips/Shown > clips/Inner: a clip that holds itself"},
+        {"clips nested 65 deep", chainOfClips(65), "clips/Link64: clips nested too deep"},
+        {"its record is missing", replaced(unit::clipFile("Shown"), std::nullopt), "clips/Shown: it is missing"},
         {"its record is empty", clip("Shown", [](json& record) { record = json::object(); })},
         {"its record is nested 100,000 deep", replaced(unit::clipFile("Shown"), nested(100'000))},
         {"its record is text in text 100,000 deep", replaced(unit::clipFile("Shown"), std::string(100'000, '\x7f'))},
@@ -248,7 +269,8 @@ TEST(Content, AClassWhoseRecordsLieIsNotFound) {
         {"a hit mask of a billion cells in two bits", picture([](json& record) {
              record["columns"] = 100'000;
              record["rows"] = 10'000;
-         })},
+         }),
+         "clips/Shown > pictures/dot: a hit mask larger than its bits"},
         {"a hit mask of negative size", picture([](json& record) { record["columns"] = -2; })},
         {"a level 100,000 pixels wide", picture([](json& record) { record["levels"][0][0] = 100'000; })},
         {"a texture larger than any device takes", picture([](json& record) { record["levels"][0][3] = 5000; })},
@@ -265,18 +287,25 @@ TEST(Content, AClassWhoseRecordsLieIsNotFound) {
          })},
     };
     for (const Lie& lie : lies) {
-        const TemporaryFolder folder;
-        folder.write("shell.unit", unitFile(lie.files));
-        Content content(folder.path);
-        ASSERT_TRUE(content.load("shell")) << lie.what;
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(content.find("Shown"), nullptr) << lie.what;
-        EXPECT_EQ(content.find("Shown"), nullptr) << lie.what;
-        const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_THAT(said, testing::StartsWith("Cannot read the class Shown: ")) << lie.what;
-        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << lie.what << ": said once";
-        EXPECT_EQ(content.frameCount("Shown"), 2) << lie.what;
+        for (const bool prepared : {false, true}) {
+            const TemporaryFolder folder;
+            folder.write("shell.unit", unitFile(lie.files));
+            Content content(folder.path);
+            if (prepared) content.prepare("shell");
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(content.load("shell")) << lie.what;
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_THAT(said, testing::StartsWith("shell.unit: a record lies: ")) << lie.what;
+            EXPECT_THAT(said, testing::HasSubstr(lie.reason)) << lie.what;
+            EXPECT_FALSE(content.isLoaded("shell")) << lie.what;
+            EXPECT_EQ(content.frameCount("Shown"), 0) << lie.what;
+        }
     }
+    const TemporaryFolder folder;
+    folder.write("shell.unit", unitFile(chainOfClips(64)));
+    Content content(folder.path);
+    ASSERT_TRUE(content.load("shell")) << "clips nested 64 deep";
+    EXPECT_NE(content.find("Shown"), nullptr);
 }
 
 }  // namespace
