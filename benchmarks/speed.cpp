@@ -108,5 +108,29 @@ void loadPreparedGameUnit(benchmark::State& state) {
 }
 BENCHMARK(loadPreparedGameUnit)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+/// Where there are no threads, as in the browser, the file is checked in steps between the logo's frames: how many,
+/// and how long the first, which checks the seal, and the slowest of the others take.
+void prepareGameUnitInSteps(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const auto milliseconds = [](Clock::duration time) {
+        return std::chrono::duration<double, std::milli>(time).count();
+    };
+    for (auto _ : state) {
+        Content content(builtUnits(), false);
+        int steps = 0;
+        double first = 0;
+        double slowest = 0;
+        for (bool done = false; !done; ++steps) {
+            const auto start = Clock::now();
+            done = content.prepare("game");
+            (steps == 0 ? first : slowest) = std::max(steps == 0 ? first : slowest, milliseconds(Clock::now() - start));
+        }
+        state.counters["steps"] = steps;
+        state.counters["first ms"] = first;
+        state.counters["slowest other ms"] = slowest;
+    }
+}
+BENCHMARK(prepareGameUnitInSteps)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 }  // namespace wumble

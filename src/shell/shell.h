@@ -63,6 +63,7 @@ private:
     bool isLoaded = false;  ///< A load has been started and not undone. It stays set when the load fails.
     Timer readDelay{*this};
     Timer prepareDelay{*this};
+    Timer prepareSteps{*this};
     Clip loading;
     ActorPtr<Unit> loadedObject;
 };

@@ -19,6 +19,8 @@ using namespace std::chrono_literals;
 constexpr Duration timeToShowLoading = 30ms;
 /// Opening a unit's file holds up every other read for a while, so the first pictures of the logo come first.
 constexpr Duration timeToShowLogo = 500ms;
+/// A frame of the logo.
+constexpr Duration timeBetweenChecks = 33ms;
 
 constexpr std::string_view portalOf(std::string_view edition) {
     if (edition == "ios") return "APPS";
@@ -36,12 +38,17 @@ void SWCClass::loadRequiredGame(std::string_view screen) {
     if (const UnitKind* kind = unitFinder(screen)) loadUnit(*kind);
 }
 
-/// Their files are checked while the logo plays, so that the first screen of each comes at once.
+/// Their files are checked while the logo plays, so that the first screen of each comes at once: the game's first, as
+/// the start button leads there, a little between each two of the logo's frames where there are no threads for it.
 void SWCClass::prepareUnits() {
     prepareDelay.start(timeToShowLogo, 1, [this] {
-        for (const std::string_view screen : {"welcome", "selection"}) {
-            if (const UnitKind* kind = unitFinder(screen)) platform.content.prepare(kind->file);
-        }
+        prepareSteps.start(timeBetweenChecks, Timer::forever, [this] {
+            for (const std::string_view screen : {"welcome", "selection"}) {
+                const UnitKind* kind = unitFinder(screen);
+                if (kind && !platform.content.prepare(kind->file)) return;
+            }
+            prepareSteps.stop();
+        });
     });
 }
 

@@ -113,22 +113,52 @@ struct Opened {
     std::string fault;  ///< What follows the file's name in the report of a failed load; empty when it holds.
 };
 
+/// A unit's file, opened and then checked a few classes at a time.
+class Opening {
+public:
+    explicit Opening(const std::filesystem::path& file) {
+        opened.unit.archive = Archive::open(file);
+        if (!opened.unit.archive) {
+            opened.fault = " is missing, cut off or damaged";
+            return;
+        }
+        try {
+            opened.index = unit::decodeIndex(unit::parse(opened.unit.archive->read(unit::indexFile)));
+        } catch (const std::exception& error) {
+            opened.fault = std::string(": the index lies: ") + error.what();
+            return;
+        }
+        opened.unit.frameRate = opened.index.frameRate;
+        next = opened.index.classes.begin();
+    }
+    Opening(const Opening&) = delete;  ///< Its check holds on to its unit.
+    Opening& operator=(const Opening&) = delete;
+
+    /// Checks up to `count` more classes. True once the file has been checked whole, or a lie has been found in it.
+    bool checkSome(std::size_t count) {
+        try {
+            for (; count > 0 && !isDone(); --count, ++next) check.clip(next->first);
+        } catch (const std::exception& error) {
+            opened.fault = ": a record lies: " + check.where() + ": " + error.what();
+        }
+        return isDone();
+    }
+
+    Opened finish() {
+        checkSome(opened.index.classes.size());
+        return std::move(opened);
+    }
+
+private:
+    bool isDone() const { return !opened.fault.empty() || next == opened.index.classes.end(); }
+
+    Opened opened;
+    Check check{opened.unit};
+    std::map<std::string, int>::const_iterator next;
+};
+
 Opened openUnit(const std::filesystem::path& file) {
-    Opened opened{{Archive::open(file)}};
-    if (!opened.unit.archive) return {.fault = " is missing, cut off or damaged"};
-    try {
-        opened.index = unit::decodeIndex(unit::parse(opened.unit.archive->read(unit::indexFile)));
-    } catch (const std::exception& error) {
-        return {.fault = std::string(": the index lies: ") + error.what()};
-    }
-    opened.unit.frameRate = opened.index.frameRate;
-    Check check(opened.unit);
-    try {
-        for (const auto& [className, frames] : opened.index.classes) check.clip(className);
-    } catch (const std::exception& error) {
-        return {.fault = ": a record lies: " + check.where() + ": " + error.what()};
-    }
-    return opened;
+    return Opening(file).finish();
 }
 
 struct ClassEntry {
@@ -160,7 +190,9 @@ struct Content::Units {
 
     std::filesystem::path folder;
     std::function<void(const std::filesystem::path&)> reportUnreadable = [](const std::filesystem::path&) {};
-    ByName<std::future<Opened>> prepared;
+    bool threads = canStartThreads;
+    ByName<std::future<Opened>> prepared;        ///< Checked on threads of their own.
+    ByName<std::unique_ptr<Opening>> preparing;  ///< Checked a few classes at each call of `prepare`.
     ByName<Unit> loaded;
     ByName<ClassEntry> classes;
     ByName<double> soundSeconds;
@@ -169,8 +201,9 @@ struct Content::Units {
     std::set<std::string, std::less<>> lying;  ///< Classes whose records could not be read after all.
 };
 
-Content::Content(std::filesystem::path folder) : units(std::make_unique<Units>()) {
+Content::Content(std::filesystem::path folder, bool threads) : units(std::make_unique<Units>()) {
     units->folder = std::move(folder);
+    units->threads = threads;
 }
 
 Content::~Content() = default;
@@ -182,6 +215,9 @@ bool Content::load(std::string_view name) {
     if (const auto ready = units->prepared.find(name); ready != units->prepared.end()) {
         opened = ready->second.get();
         units->prepared.erase(ready);
+    } else if (const auto begun = units->preparing.find(name); begun != units->preparing.end()) {
+        opened = begun->second->finish();
+        units->preparing.erase(begun);
     } else {
         opened = openUnit(file);
     }
@@ -202,12 +238,22 @@ void Content::onUnreadable(std::function<void(const std::filesystem::path& file)
     units->reportUnreadable = std::move(report);
 }
 
-void Content::prepare(std::string_view name) {
-    // Without a thread, `load` does it all, while the loading clip shows.
-    if (!canStartThreads || isLoaded(name) || units->prepared.contains(name)) return;
-    // Without a thread to spare, `load` does it all too.
-    const auto policy = std::launch::async | std::launch::deferred;
-    units->prepared.emplace(name, std::async(policy, openUnit, units->file(name)));
+bool Content::prepare(std::string_view name) {
+    if (isLoaded(name) || units->prepared.contains(name)) return true;
+    if (units->threads) {
+        // Without a thread to spare, `load` does it all.
+        const auto policy = std::launch::async | std::launch::deferred;
+        units->prepared.emplace(name, std::async(policy, openUnit, units->file(name)));
+        return true;
+    }
+    // A few classes take a millisecond or so: each call leaves the frame most of its time.
+    constexpr std::size_t classesAtOnce = 8;
+    const auto begun = units->preparing.find(name);
+    if (begun == units->preparing.end()) {
+        units->preparing.emplace(name, std::make_unique<Opening>(units->file(name)));
+        return false;
+    }
+    return begun->second->checkSome(classesAtOnce);
 }
 
 bool Content::isLoaded(std::string_view unit) const {

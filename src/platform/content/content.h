@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/display/definitions.h"
+#include "platform/threads.h"
 
 namespace wumble {
 
@@ -17,8 +18,9 @@ class Content : public Library {
 public:
     using Bytes = std::vector<std::uint8_t>;
 
-    /// `folder` holds the unit files: shell.unit, game.unit and selection.unit.
-    explicit Content(std::filesystem::path folder);
+    /// `folder` holds the unit files: shell.unit, game.unit and selection.unit. Without `threads`, as where the
+    /// platform has none, `prepare` checks a file a little at each call.
+    explicit Content(std::filesystem::path folder, bool threads = canStartThreads);
     ~Content() override;
 
     /// Reads the unit "shell", "game" or "selection" and checks every clip and picture that its classes show. False
@@ -26,8 +28,9 @@ public:
     bool load(std::string_view unit);
     /// Tells `report` the file of each unit that `load` could not read.
     void onUnreadable(std::function<void(const std::filesystem::path& file)> report);
-    /// Begins to check the unit's file on a thread of its own, so that `load` finds its work done.
-    void prepare(std::string_view unit);
+    /// Checks the unit's file ahead of `load`, which then finds its work done: on a thread of its own, or else a few of
+    /// its records at each call. False while calls are left to make; `load` does what they have not.
+    bool prepare(std::string_view unit);
     bool isLoaded(std::string_view unit) const;
     /// Ticks a second of a loaded unit.
     int frameRate(std::string_view unit) const;

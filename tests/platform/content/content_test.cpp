@@ -202,6 +202,25 @@ TEST(Content, AnIndexThatLiesIsAFailedLoad) {
     }
 }
 
+/// When a unit's file is checked: all of it when it is loaded, or ahead, as the logo plays.
+enum class Checking { onLoad, onThread, inSteps };
+
+/// Without threads, a unit is checked a few classes at each call, and `load` checks what the calls have left.
+TEST(Content, WithoutThreadsAUnitIsCheckedInSteps) {
+    Content content(builtUnits(), false);
+    int steps = 1;
+    while (!content.prepare("game")) ++steps;
+    EXPECT_GT(steps, 100) << "the game unit has about a thousand classes";
+    EXPECT_TRUE(content.prepare("game"));
+    ASSERT_TRUE(content.load("game"));
+    EXPECT_NE(content.find("Welcome_WumbleCat"), nullptr);
+
+    Content halfway(builtUnits(), false);
+    for (int step = 0; step < steps / 2; ++step) EXPECT_FALSE(halfway.prepare("game"));
+    ASSERT_TRUE(halfway.load("game"));
+    EXPECT_TRUE(halfway.prepare("game"));
+}
+
 /// Every clip and picture that a class shows is read when the unit is loaded, so none of them plays before a lie is
 /// found in one.
 TEST(Content, AUnitWhoseRecordsLieIsAFailedLoad) {
@@ -287,11 +306,15 @@ TEST(Content, AUnitWhoseRecordsLieIsAFailedLoad) {
          })},
     };
     for (const Lie& lie : lies) {
-        for (const bool prepared : {false, true}) {
+        for (const Checking checking : {Checking::onLoad, Checking::onThread, Checking::inSteps}) {
             const TemporaryFolder folder;
             folder.write("shell.unit", unitFile(lie.files));
-            Content content(folder.path);
-            if (prepared) content.prepare("shell");
+            Content content(folder.path, checking == Checking::onThread);
+            if (checking == Checking::onThread) content.prepare("shell");
+            if (checking == Checking::inSteps) {
+                while (!content.prepare("shell")) {
+                }
+            }
             testing::internal::CaptureStderr();
             EXPECT_FALSE(content.load("shell")) << lie.what;
             const std::string said = testing::internal::GetCapturedStderr();
