@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/content/content.h"
@@ -78,12 +79,27 @@ std::filesystem::path builtUnits() {
     return std::filesystem::canonical("/proc/self/exe").parent_path() / "units";
 }
 
+/// Content that has read the shell unit, as the game always has before another, so that the bands that the shell holds
+/// for the game unit are checked with it.
+std::unique_ptr<Content> contentWithShell(bool threads = canStartThreads) {
+    auto content = std::make_unique<Content>(builtUnits(), threads);
+    if (!content->load("shell")) throw std::runtime_error("the shell unit does not load");
+    return content;
+}
+
 /// Checking and opening the game unit, and reading the definitions of its first screen: the first change to it where
 /// there is no thread to check its file on while the logo plays.
 void loadGameUnit(benchmark::State& state) {
     for (auto _ : state) {
-        Content content(builtUnits());
-        if (!content.load("game") || !content.find("Welcome_WumbleCat")) state.SkipWithError("the unit does not load");
+        state.PauseTiming();
+        auto content = contentWithShell();
+        state.ResumeTiming();
+        if (!content->load("game") || !content->find("Welcome_WumbleCat")) {
+            state.SkipWithError("the unit does not load");
+        }
+        state.PauseTiming();
+        content.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(loadGameUnit)->Unit(benchmark::kMillisecond);
@@ -94,7 +110,7 @@ void loadPreparedGameUnit(benchmark::State& state) {
     using namespace std::chrono_literals;
     for (auto _ : state) {
         state.PauseTiming();
-        auto content = std::make_unique<Content>(builtUnits());
+        auto content = contentWithShell();
         content->prepare("game");
         std::this_thread::sleep_for(1s);
         state.ResumeTiming();
@@ -116,13 +132,15 @@ void prepareGameUnitInSteps(benchmark::State& state) {
         return std::chrono::duration<double, std::milli>(time).count();
     };
     for (auto _ : state) {
-        Content content(builtUnits(), false);
+        state.PauseTiming();
+        const auto content = contentWithShell(false);
+        state.ResumeTiming();
         int steps = 0;
         double first = 0;
         double slowest = 0;
         for (bool done = false; !done; ++steps) {
             const auto start = Clock::now();
-            done = content.prepare("game");
+            done = content->prepare("game");
             (steps == 0 ? first : slowest) = std::max(steps == 0 ? first : slowest, milliseconds(Clock::now() - start));
         }
         state.counters["steps"] = steps;

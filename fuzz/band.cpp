@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static SDL_Renderer& device = fuzz::softwareDevice(16, 16);
     folder.write("shell.unit", unitOf(fuzz::bandsOf({data, size})));
     Content content(folder.path);
-    if (!content.load("shell")) return 0;  // A level of no pixels, or a texture larger than any device takes.
+    // Bands that do not make up the level's texture, or a texture larger than any device takes.
+    if (!content.load("shell")) return 0;
     const ClipDefinition* clip = content.find("Band");
     if (!clip) std::abort();  // Every class of a unit that loads can be read.
     const Picture& picture = *std::get<const Picture*>(clip->placements.front().content);

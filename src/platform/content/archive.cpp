@@ -121,13 +121,14 @@ Archive::~Archive() {
     if (descriptor >= 0) close(descriptor);
 }
 
-std::vector<std::uint8_t> Archive::read(std::string_view file) const {
+std::vector<std::uint8_t> Archive::read(std::string_view file, std::size_t most) const {
+    const std::scoped_lock lock(mutex);
     const std::string name(file);
     zip_stat_t status;
     if (zip_stat(zip, name.c_str(), ZIP_FL_ENC_RAW, &status) != 0 || !fits(status, size)) return {};
     const std::unique_ptr<zip_file_t, FileCloser> stream(zip_fopen(zip, name.c_str(), ZIP_FL_ENC_RAW));
     if (!stream) return {};
-    std::vector<std::uint8_t> data(status.size);
+    std::vector<std::uint8_t> data(std::min<std::uint64_t>(status.size, most));
     if (!data.empty() && zip_fread(stream.get(), data.data(), data.size()) != static_cast<zip_int64_t>(data.size())) {
         return {};
     }
@@ -135,6 +136,7 @@ std::vector<std::uint8_t> Archive::read(std::string_view file) const {
 }
 
 std::vector<std::uint8_t> Archive::readPart(std::string_view file, std::size_t offset, std::size_t count) const {
+    const std::scoped_lock lock(mutex);
     if (!openFile || openFile->name != file) {
         openFile = std::make_unique<OpenFile>(OpenFile{std::string(file)});
         zip_stat_t status;

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +13,8 @@ struct zip;
 
 namespace wumble {
 
-/// A unit file, checked as a whole and kept open. Replacing or deleting the file later does not disturb it.
+/// A unit file, checked as a whole and kept open. Replacing or deleting the file later does not disturb it. Threads
+/// that read it take turns.
 class Archive {
 public:
     /// Null when the file is missing, cut off or damaged.
@@ -20,10 +23,11 @@ public:
     Archive& operator=(const Archive&) = delete;
     ~Archive();
 
-    /// Empty when there is no such file.
-    std::vector<std::uint8_t> read(std::string_view file) const;
+    /// The file, or its first `most` bytes where it is longer. Empty when there is no such file.
+    std::vector<std::uint8_t> read(std::string_view file,
+                                   std::size_t most = std::numeric_limits<std::size_t>::max()) const;
     /// `count` bytes from `offset` on in the file, which stays open for the next part. Empty where the file is
-    /// missing or too short. Only one thread may read parts.
+    /// missing or too short.
     std::vector<std::uint8_t> readPart(std::string_view file, std::size_t offset, std::size_t count) const;
 
 private:
@@ -33,6 +37,7 @@ private:
 
     int descriptor = -1;
     std::uint64_t size = 0;
+    mutable std::mutex mutex;  ///< Guards the archive's reading and `openFile`.
     ::zip* zip = nullptr;
     mutable std::unique_ptr<OpenFile> openFile;
 };

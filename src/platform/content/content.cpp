@@ -56,11 +56,15 @@ struct Unit {
     int frameRate = 0;
 };
 
-/// Reads every clip that a unit's classes show, and every picture that they show, once, and keeps none of them. A
-/// lie is thus found when the unit is loaded, before any of it plays: the unit is turned away as a damaged file is.
+/// The units loaded before, in whose files a unit's pictures find the levels that it shares with them.
+using Others = std::vector<const Archive*>;
+
+/// Reads every clip that a unit's classes show, and every picture that they show, with the headers of its levels'
+/// bands, once, and keeps none of them. A lie is thus found when the unit is loaded, before any of it plays: the unit
+/// is turned away as a damaged file is.
 class Check {
 public:
-    explicit Check(const Unit& unit) : unit(unit) {}
+    Check(const Unit& unit, Others others) : unit(unit), others(std::move(others)) {}
 
     /// Throws at the first lie in the clip or in what it holds.
     void clip(const std::string& name) {
@@ -90,13 +94,33 @@ private:
 
     const Picture* picture(const std::string& name) {
         if (!checked.contains(unit::pictureFile(name))) {
-            read(unit::pictureFile(name), [](const json& record) { unit::decodePicture(record); });
+            read(unit::pictureFile(name), [this](const json& record) { checkBands(unit::decodePicture(record)); });
             checked.insert(unit::pictureFile(name));
         }
         return &anyPicture;
     }
 
+    /// A band that none of the units at hand holds, as where a unit is read without the shell, is left for drawing to
+    /// find missing.
+    void checkBands(const Picture& picture) const {
+        for (const PictureLevel& level : picture.levels) {
+            std::vector<Content::Bytes> headers;
+            for (const std::string& band : level.bands) headers.push_back(header(band));
+            if (ranges::any_of(headers, &Content::Bytes::empty)) continue;
+            if (!unit::bandsFit(level, headers)) throw unit::BadRecord("bands that do not make up their level");
+        }
+    }
+
+    Content::Bytes header(const std::string& band) const {
+        Content::Bytes header = unit.archive->read(band, unit::bandHeaderSize);
+        for (auto other = others.begin(); header.empty() && other != others.end(); ++other) {
+            header = (*other)->read(band, unit::bandHeaderSize);
+        }
+        return header;
+    }
+
     const Unit& unit;
+    const Others others;
     const ClipDefinition anyClip;
     const Picture anyPicture;
     const unit::Links links{[this](const std::string& inner) { return (clip(inner), &anyClip); },
@@ -116,7 +140,7 @@ struct Opened {
 /// A unit's file, opened and then checked a few classes at a time.
 class Opening {
 public:
-    explicit Opening(const std::filesystem::path& file) {
+    Opening(const std::filesystem::path& file, Others others) : check(opened.unit, std::move(others)) {
         opened.unit.archive = Archive::open(file);
         if (!opened.unit.archive) {
             opened.fault = " is missing, cut off or damaged";
@@ -153,12 +177,12 @@ private:
     bool isDone() const { return !opened.fault.empty() || next == opened.index.classes.end(); }
 
     Opened opened;
-    Check check{opened.unit};
+    Check check;
     std::map<std::string, int>::const_iterator next;
 };
 
-Opened openUnit(const std::filesystem::path& file) {
-    return Opening(file).finish();
+Opened openUnit(const std::filesystem::path& file, Others others) {
+    return Opening(file, std::move(others)).finish();
 }
 
 struct ClassEntry {
@@ -188,12 +212,18 @@ struct Content::Units {
 
     std::filesystem::path file(std::string_view unit) const { return folder / (std::string(unit) + ".unit"); }
 
+    Others archives() const {
+        Others archives;
+        for (const auto& [name, unit] : loaded) archives.push_back(unit.archive.get());
+        return archives;
+    }
+
     std::filesystem::path folder;
     std::function<void(const std::filesystem::path&)> reportUnreadable = [](const std::filesystem::path&) {};
     bool threads = canStartThreads;
+    ByName<Unit> loaded;  ///< Before the units being checked, which read their files, so that it outlives them.
     ByName<std::future<Opened>> prepared;        ///< Checked on threads of their own.
     ByName<std::unique_ptr<Opening>> preparing;  ///< Checked a few classes at each call of `prepare`.
-    ByName<Unit> loaded;
     ByName<ClassEntry> classes;
     ByName<double> soundSeconds;
     ByName<ClipDefinition> clips;
@@ -219,7 +249,7 @@ bool Content::load(std::string_view name) {
         opened = begun->second->finish();
         units->preparing.erase(begun);
     } else {
-        opened = openUnit(file);
+        opened = openUnit(file, units->archives());
     }
     if (!opened.fault.empty()) {
         std::cerr << file.filename().string() << opened.fault << '\n';
@@ -243,14 +273,14 @@ bool Content::prepare(std::string_view name) {
     if (units->threads) {
         // Without a thread to spare, `load` does it all.
         const auto policy = std::launch::async | std::launch::deferred;
-        units->prepared.emplace(name, std::async(policy, openUnit, units->file(name)));
+        units->prepared.emplace(name, std::async(policy, openUnit, units->file(name), units->archives()));
         return true;
     }
     // A few classes take a millisecond or so: each call leaves the frame most of its time.
     constexpr std::size_t classesAtOnce = 8;
     const auto begun = units->preparing.find(name);
     if (begun == units->preparing.end()) {
-        units->preparing.emplace(name, std::make_unique<Opening>(units->file(name)));
+        units->preparing.emplace(name, std::make_unique<Opening>(units->file(name), units->archives()));
         return false;
     }
     return begun->second->checkSome(classesAtOnce);

@@ -1,5 +1,6 @@
 #include "platform/content/unit_format.h"
 
+#include <webp/decode.h>
 #include <xxhash.h>
 
 #include <algorithm>
@@ -360,6 +361,20 @@ json parse(std::span<const std::uint8_t> bytes) {
     json record = json::from_cbor(bytes, true, false);
     if (record.is_discarded()) throw BadRecord("not a record");
     return record;
+}
+
+bool bandsFit(const PictureLevel& level, std::span<const std::vector<std::uint8_t>> bands) {
+    int rows = 0;
+    for (const std::vector<std::uint8_t>& band : bands) {
+        int width = 0;
+        int height = 0;
+        if (!WebPGetInfo(band.data(), band.size(), &width, &height) || width != level.textureWidth ||
+            height > level.textureHeight - rows) {
+            return false;
+        }
+        rows += height;
+    }
+    return rows == level.textureHeight;
 }
 
 Index decodeIndex(const json& record) {

@@ -81,5 +81,11 @@ struct Links {
 Picture decodePicture(const nlohmann::json& record);
 ClipDefinition decodeClip(const nlohmann::json& record, const Links& links);
 
+/// A band's header lies within its first bytes: a WebP file's width and height, read without decoding it.
+inline constexpr std::size_t bandHeaderSize = 64;
+/// Whether the bands, whole files or their first `bandHeaderSize` bytes, are each as wide as the level's texture and
+/// as high together: only then do they decode into no more memory than the texture takes, and fill it.
+bool bandsFit(const PictureLevel& level, std::span<const std::vector<std::uint8_t>> bands);
+
 }  // namespace unit
 }  // namespace wumble

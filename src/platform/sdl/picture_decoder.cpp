@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "platform/content/content.h"
+#include "platform/content/unit_format.h"
 #include "platform/display/ranges.h"
 
 namespace wumble::sdl {
@@ -11,22 +12,6 @@ namespace {
 
 std::size_t bytesOf(const PictureLevel& level) {
     return std::size_t{4} * level.textureWidth * level.textureHeight;
-}
-
-/// Only bands that are as wide as the level's texture, and as high together, are decoded: into no more memory than
-/// the texture takes.
-bool fitTexture(const PictureLevel& level, const std::vector<Content::Bytes>& files) {
-    int rows = 0;
-    for (const Content::Bytes& file : files) {
-        int width = 0;
-        int height = 0;
-        if (!WebPGetInfo(file.data(), file.size(), &width, &height) || width != level.textureWidth ||
-            height > level.textureHeight - rows) {
-            return false;
-        }
-        rows += height;
-    }
-    return rows == level.textureHeight;
 }
 
 bool isReady(const std::future<PictureDecoder::Band>& band) {
@@ -96,8 +81,9 @@ void PictureDecoder::begin(const Announced& announcement, bool first) {
     // Reading stays on this thread, which alone may load units meanwhile.
     std::vector<Content::Bytes> files;
     for (const std::string& file : level->bands) files.push_back(content.read(file));
-    // Bands that do not fit come out without pixels, and the picture is not shown.
-    if (!fitTexture(*level, files)) {
+    // Checked when the unit was loaded, unless they lie in a unit loaded after it. Bands that do not fit come out
+    // without pixels, and the picture is not shown.
+    if (!unit::bandsFit(*level, files)) {
         for (Content::Bytes& file : files) file.clear();
     }
     for (Content::Bytes& file : files) entry.decoded.bands.push_back(decoders.band(std::move(file), first));

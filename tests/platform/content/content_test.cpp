@@ -78,12 +78,28 @@ std::string nested(int depth) {
     return std::string(depth, '\x81') + '\xf6';
 }
 
-/// A small unit whose class "Shown" places the picture "dot" and the clip "Inner", each for its two frames.
+/// The first bytes of a lossless WebP file, which say how large its picture is: all that a unit's check reads of it.
+std::string bandHeader(int width, int height) {
+    const auto littleEndian = [](std::uint32_t number) {
+        return std::string{static_cast<char>(number), static_cast<char>(number >> 8), static_cast<char>(number >> 16),
+                           static_cast<char>(number >> 24)};
+    };
+    const std::uint32_t size = (width - 1) | (height - 1) << 14;
+    return "RIFF" + littleEndian(26) + "WEBPVP8L" + littleEndian(5) + '\x2f' + littleEndian(size) + '\0';
+}
+
+/// A small unit whose class "Shown" places the picture "dot", whose texture of 64 by 32 pixels comes in two bands, and
+/// the clip "Inner", each for its two frames.
 Files smallUnit() {
     static const Picture dot{.name = "dot",
                              .box = {0, 0, 10, 10},
                              .hitMask = {2, 1, {true, false}},
-                             .levels = {{.width = 64, .height = 32, .patches = {{0, 0, 64, 32, 0, 0}}}}};
+                             .levels = {{.width = 64,
+                                         .height = 32,
+                                         .patches = {{0, 0, 64, 32, 0, 0}},
+                                         .textureWidth = 64,
+                                         .textureHeight = 32,
+                                         .bands = {"levels/top", "levels/bottom"}}}};
     static const ClipDefinition inner{.name = "Inner", .frameCount = 2, .loops = {{2, 1}}};
     const std::vector<Stance> still(2);
     const ClipDefinition shown{.name = "Shown",
@@ -98,7 +114,9 @@ Files smallUnit() {
             {unit::stancesFile, std::string(2 * sizeof(Stance), '\0')},
             {unit::clipFile("Shown"), cbor(unit::encode(shown, store))},
             {unit::clipFile("Inner"), cbor(unit::encode(inner, store))},
-            {unit::pictureFile("dot"), cbor(unit::encode(dot))}};
+            {unit::pictureFile("dot"), cbor(unit::encode(dot))},
+            {"levels/top", bandHeader(64, 20)},
+            {"levels/bottom", bandHeader(64, 12)}};
 }
 
 std::string stancesOf(const std::vector<Stance>& stances) {
@@ -299,6 +317,12 @@ TEST(Content, AUnitWhoseRecordsLieIsAFailedLoad) {
         {"a patch cut off", picture([](json& record) {
              record["levels"][0][2] = json::binary({1, 2, 3});
          })},
+        {"a band narrower than its level", replaced("levels/bottom", bandHeader(60, 12)),
+         "clips/Shown > pictures/dot: bands that do not make up their level"},
+        {"a band of 16,176 by 12,337 pixels in 26 bytes", replaced("levels/top", bandHeader(16'176, 12'337))},
+        {"bands higher than their level", replaced("levels/top", bandHeader(64, 21))},
+        {"bands lower than their level", replaced("levels/top", bandHeader(64, 19))},
+        {"a band that is no picture", replaced("levels/top", "RIFF")},
         {"more patches than the level has cells", picture([](json& record) {
              std::vector<Patch> patches(3, {0, 0, 64, 32});
              const auto* bytes = reinterpret_cast<const std::uint8_t*>(patches.data());
@@ -329,6 +353,34 @@ TEST(Content, AUnitWhoseRecordsLieIsAFailedLoad) {
     Content content(folder.path);
     ASSERT_TRUE(content.load("shell")) << "clips nested 64 deep";
     EXPECT_NE(content.find("Shown"), nullptr);
+}
+
+/// A level's bands may lie in the file of a unit loaded before, as the shell holds those that several units show.
+TEST(Content, BandsFromAUnitLoadedBeforeAreCheckedToo) {
+    Files game = smallUnit();
+    const std::string noClasses = cbor(
+        {{"frameRate", 30}, {"classes", json::object()}, {"templates", json::object()}, {"sounds", json::object()}});
+    const Files shell{{unit::indexFile, noClasses}, {"levels/bottom", game.at("levels/bottom")}};
+    game.erase("levels/bottom");
+    Files narrow = shell;
+    narrow["levels/bottom"] = bandHeader(60, 12);
+    for (const Checking checking : {Checking::onLoad, Checking::onThread, Checking::inSteps}) {
+        for (const bool fits : {true, false}) {
+            const TemporaryFolder folder;
+            folder.write("shell.unit", unitFile(fits ? shell : narrow));
+            folder.write("game.unit", unitFile(game));
+            Content content(folder.path, checking == Checking::onThread);
+            ASSERT_TRUE(content.load("shell"));
+            while (checking != Checking::onLoad && !content.prepare("game")) {
+            }
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(content.load("game"), fits) << static_cast<int>(checking);
+            testing::internal::GetCapturedStderr();
+        }
+    }
+    const TemporaryFolder folder;
+    folder.write("game.unit", unitFile(game));
+    EXPECT_TRUE(Content(folder.path).load("game")) << "read alone, it leaves the band that it lacks for drawing";
 }
 
 }  // namespace

@@ -106,9 +106,10 @@ TEST_F(DecodingAhead, KeepsLittleWaitingAndForgetsWhatItDidNotBegin) {
     EXPECT_EQ(decoder.waitingBytes(), 0U);
 }
 
-/// A picture's bands that do not make up its level's texture exactly, by their headers, are not decoded, and come out
-/// without pixels: the picture is then not shown.
-TEST(LyingBands, ComeOutWithoutPixels) {
+/// A picture's bands that do not make up its level's texture exactly, by their headers, make its unit a failed load. A
+/// unit read before the shell, which holds the bands that several units show, cannot check those: they are not
+/// decoded, and come out without pixels, so that the picture is not shown.
+TEST(LyingBands, AreAFailedLoadOrComeOutWithoutPixels) {
     const TemporaryFolder folder;
     folder.write("content/shell/shapes.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
         <g id="disc"><circle r="20" fill="#ffffff"/></g></svg>)");
@@ -135,13 +136,32 @@ TEST(LyingBands, ComeOutWithoutPixels) {
         {"wider than its level's texture", 1, [&](Files& files, auto&) { files[small] = baked.at(large); }},
         {"one band too many", 1, [&](Files&, nlohmann::json& changed) { changed["levels"][1][5].push_back(small); }},
     };
+    const Files noClasses{{unit::indexFile, unit::pack({{"frameRate", 30},
+                                                        {"classes", nlohmann::json::object()},
+                                                        {"templates", nlohmann::json::object()},
+                                                        {"sounds", nlohmann::json::object()}})}};
     for (const Lie& lie : lies) {
         Files files = baked;
         nlohmann::json changed = record;
         lie.change(files, changed);
         files[pictureFile->first] = unit::pack(changed);
-        folder.write("lies/shell.unit", unitFile(files));
+        folder.write("lies/game.unit", unitFile(files));
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Content(folder.path / "lies").load("game")) << lie.what;
+
+        Files shell = noClasses;
+        for (const nlohmann::json& band : changed["levels"][lie.level][5]) {
+            if (auto moved = files.extract(band.get<std::string>())) shell.insert(std::move(moved));
+        }
+        folder.write("lies/game.unit", unitFile(files));
+        folder.write("lies/shell.unit", unitFile(shell));
+        Content afterShell(folder.path / "lies");
+        ASSERT_TRUE(afterShell.load("shell"));
+        EXPECT_FALSE(afterShell.load("game")) << lie.what << ", its bands in the shell";
+        testing::internal::GetCapturedStderr();
+
         Content content(folder.path / "lies");
+        ASSERT_TRUE(content.load("game"));
         ASSERT_TRUE(content.load("shell"));
         const ClipDefinition* clip = content.find("Disc");
         ASSERT_NE(clip, nullptr);
