@@ -9,16 +9,26 @@ import {fileURLToPath} from 'node:url';
 import {after, before, test} from 'node:test';
 
 import {launch, tablet, watchForFaults} from './support/browser.mjs';
+import {DesktopGame, playtestWithout} from './support/desktop.mjs';
 import {startButton} from './support/game.mjs';
+import {difference} from './support/pictures.mjs';
 import {StaticHost} from './support/server.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '../..');
 const site = process.env.SITE ?? join(root, 'build-web-test/site');
+const playtest = process.env.PLAYTEST ?? join(root, 'build/playtest');
 const view = {width: 800, height: 480};
 
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+let pictures;
+before(async () => {
+  browser = await launch();
+  pictures = await mkdtemp(join(tmpdir(), 'wumble-pictures-'));
+});
+after(async () => {
+  await browser?.close();
+  await rm(pictures, {recursive: true});
+});
 
 async function visit(folder, browserToUse = browser) {
   const host = await new StaticHost(folder).start();
@@ -140,6 +150,29 @@ test('after a first visit the game is kept: with no network, a reload shows the 
     }
   });
 
+/// The desktop build's picture of its failed load, with the game's unit missing, once the loading clip has run a
+/// while.
+let desktopFailedLoad;
+function desktopFailedLoadPicture() {
+  desktopFailedLoad ??= (async () => {
+    const folder = join(pictures, 'desktop');
+    const desktop = new DesktopGame(await playtestWithout(playtest, 'game', folder));
+    try {
+      while ((await desktop.object('bar.bar1'))?.frame !== 50) await desktop.wait(12);
+      await desktop.tap((await desktop.object('bar.bar1.start2')).tapAt);
+      await assert.rejects(desktop.wait(24), /Cannot load the specified file/);
+      await desktop.shot(join(folder, 'failed-load.png'));
+    } finally {
+      await desktop.close();
+    }
+    return join(folder, 'failed-load.png');
+  })();
+  return desktopFailedLoad;
+}
+
+/// The wallpaper above the walking kitten, which stays still while the loading clip plays.
+const stillTop = {x: 0, y: 0, width: view.width, height: 100};
+
 for (const [fault, change] of [
   ['missing', file => rm(file)],
   ['damaged', async file => {
@@ -158,7 +191,14 @@ for (const [fault, change] of [
       assert.match(await notice.textContent(), /game\.unit/);
       const paths = (await page.evaluate(() => window.wumbleTree())).map(object => object.path);
       assert.ok(!paths.includes('welCats'), 'no welcome screen without its unit');
+
+      // The line over the foot of the game leaves the rest of its picture alone: the still part is the desktop's.
+      await page.waitForTimeout(1000);
+      const shot = join(pictures, `${fault}-unit.png`);
+      await page.locator('#canvas').screenshot({path: shot});
       await keepPicture(page, `${fault}-unit`);
+      const {rms, share} = difference(shot, await desktopFailedLoadPicture(), pictures, {part: stillTop});
+      assert.ok(rms < 0.02 && share < 0.005, `the top of the picture differs: ${rms} on average, ${share} of it clearly`);
     } finally {
       await close();
       await rm(folder, {recursive: true});

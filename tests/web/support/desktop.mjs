@@ -1,6 +1,8 @@
 // The desktop build's playtest driver as a game that the same child plays: the game on a simulated clock, without
 // window or sound, drawn by the game's own renderer when a picture is asked for.
 import {spawn} from 'node:child_process';
+import {copyFile, mkdir, readdir} from 'node:fs/promises';
+import {dirname, join} from 'node:path';
 import {createInterface} from 'node:readline';
 
 export class DesktopGame {
@@ -36,4 +38,17 @@ export class DesktopGame {
     this.process.stdin.end();
     await exited;
   }
+}
+
+/// A copy of the driver in `folder`, beside the unit files of its build but `unit`, as a host that lacks that file
+/// leaves the game. The driver reads the units beside itself.
+export async function playtestWithout(playtest, unit, folder) {
+  await mkdir(join(folder, 'units'), {recursive: true});
+  const units = join(dirname(playtest), 'units');
+  for (const file of await readdir(units)) {
+    if (file.endsWith('.unit') && file !== `${unit}.unit`) await copyFile(join(units, file), join(folder, 'units', file));
+  }
+  const copy = join(folder, 'playtest');
+  await copyFile(playtest, copy);
+  return copy;
 }
