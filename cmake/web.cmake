@@ -62,7 +62,8 @@ function(add_web_site)
     # What SDL's sound calls on the page's side, in a file of its own, as no shell may see its dollars.
     @${PROJECT_SOURCE_DIR}/src/platform/web/sdl-runtime.rsp)
   if(WUMBLE_PAGE_PROBE)
-    target_sources(wumblecat PRIVATE tools/playtest/probing.cpp tools/playtest/page/probe.cpp)
+    target_sources(wumblecat PRIVATE tools/playtest/probing.cpp tools/playtest/route.cpp tools/playtest/stage_times.cpp
+      tools/playtest/page/probe.cpp)
     target_include_directories(wumblecat PRIVATE tools)
     target_compile_definitions(wumblecat PRIVATE WUMBLE_PAGE_PROBE)
     target_link_libraries(wumblecat PRIVATE nlohmann_json::nlohmann_json)

@@ -39,6 +39,9 @@ std::optional<Host::Options> parse(std::span<char*> arguments) {
             return std::nullopt;
         }
     }
+#ifdef WUMBLE_PAGE_PROBE
+    options.seed = seedOfPage();
+#endif
     return options;
 }
 

@@ -79,6 +79,10 @@ void Driver::tick(int count) {
         } else {
             world->stage.advanceOneTick();
         }
+        if (recording) {
+            recording->tick();
+            recording->reached(status());
+        }
     }
 }
 
@@ -90,21 +94,30 @@ bool Driver::tickUntil(const std::function<bool()>& done, int limit) {
     return true;
 }
 
+void Driver::pointer(char action, Point point, Pointing by) {
+    if (recording) recording->pointer(action, point, by);
+    switch (action) {
+        case 'd': world->stage.pointerDown(point, by); break;
+        case 'm': world->stage.pointerMove(point, by); break;
+        default: world->stage.pointerUp(point, by); break;
+    }
+}
+
 void Driver::down(Point point) {
-    world->stage.pointerDown(point);
+    pointer('d', point, Pointing::mouse);
 }
 
 void Driver::move(Point point) {
-    world->stage.pointerMove(point);
+    pointer('m', point, Pointing::mouse);
 }
 
 void Driver::up(Point point) {
-    world->stage.pointerUp(point);
+    pointer('u', point, Pointing::mouse);
 }
 
 void Driver::tap(Point point) {
-    world->stage.pointerDown(point, Pointing::finger);
-    world->stage.pointerUp(point, Pointing::finger);
+    pointer('d', point, Pointing::finger);
+    pointer('u', point, Pointing::finger);
 }
 
 bool Driver::tap(std::string_view path) {
@@ -123,26 +136,31 @@ bool Driver::tap(std::string_view path) {
 }
 
 void Driver::swipe(Point from, Point to, int moves) {
-    world->stage.pointerDown(from, Pointing::finger);
+    pointer('d', from, Pointing::finger);
     for (int step = 1; step <= moves; ++step) {
         const float share = static_cast<float>(step) / static_cast<float>(moves);
+        if (recording) recording->advance(displayFrame);
         world->stage.advance(displayFrame);
-        world->stage.pointerMove({from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share},
-                                 Pointing::finger);
+        pointer('m', {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share}, Pointing::finger);
     }
-    world->stage.pointerUp(to, Pointing::finger);
+    pointer('u', to, Pointing::finger);
+}
+
+void Driver::notify(std::string_view type) {
+    if (recording) recording->notify(type);
+    world->stage.notify(type);
 }
 
 void Driver::back() {
-    world->stage.notify(event::backKey);
+    notify(event::backKey);
 }
 
 void Driver::deactivate() {
-    world->stage.notify(event::deactivate);
+    notify(event::deactivate);
 }
 
 void Driver::activate() {
-    world->stage.notify(event::activate);
+    notify(event::activate);
 }
 
 Status Driver::status() const {

@@ -13,6 +13,7 @@
 #include "platform/display/clip.h"
 #include "platform/services/platform.h"
 #include "platform/services/store.h"
+#include "playtest/route.h"
 #include "playtest/simulated_services.h"
 #include "shell/bridge.h"
 
@@ -55,6 +56,9 @@ public:
 
     /// Lets an observer take each tick over: it calls `Stage::advanceOneTick` itself, and looks.
     std::function<void()> passTick;
+    /// Writes down from now on all that the game is given, and where that takes the player. It must outlive the
+    /// driver's use.
+    void record(Route& route) { recording = &route; }
 
     // The pointer. Only `swipe` takes time.
 
@@ -109,8 +113,12 @@ public:
     Store::Values savedRecord() const;
 
 private:
+    void pointer(char action, Point point, Pointing by);
+    void notify(std::string_view type);
+
     struct World;
     std::unique_ptr<World> world;
+    Route* recording = nullptr;
 };
 
 }  // namespace wumble

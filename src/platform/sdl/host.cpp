@@ -67,7 +67,8 @@ struct Host::Parts {
     explicit Parts(const Options& options)
         : window(options.title.c_str(), options.fullscreen, content),
           store(storeFor(options)),
-          application(options.version) {
+          application(options.version),
+          stage(content, options.seed.value_or(freshSeed())) {
 #ifdef __EMSCRIPTEN__
         content.onUnreadable([](const std::filesystem::path& file) {
             web::showNotice("The game's file " + file.filename().string() +
@@ -144,7 +145,7 @@ struct Host::Parts {
     SystemBrowser browser;
     NoAnalytics analytics;
     SystemApplication application;
-    Stage stage{content, freshSeed()};
+    Stage stage;
     Platform platform{stage, content, mixer, *store, dialogs, browser, analytics, application};
     sdl::Input input{stage};
     DrawList list;

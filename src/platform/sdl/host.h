@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@ public:
         std::string version;
         bool fullscreen = false;
         std::optional<std::filesystem::path> dataDir;  ///< In place of the user's own data folder.
+        std::optional<std::uint32_t> seed;             ///< The stage's chance, to repeat a run; else a fresh one.
     };
 
     /// Throws `std::runtime_error` where no window can be shown.

@@ -1,5 +1,5 @@
 // Serves a folder on a loopback port as a static host does, and can play a bad network: cut all at once, cut one
-// file partway through, or send a file slowly. It counts what was asked for.
+// file partway through, or send a file slowly. It counts what was asked for, and what it sent.
 import {createServer} from 'node:http';
 import {readFile} from 'node:fs/promises';
 import {extname, join, normalize, resolve, sep} from 'node:path';
@@ -11,9 +11,12 @@ const types = {
 };
 
 export class StaticHost {
-  constructor(folder) {
+  /// `headers` go with every file.
+  constructor(folder, {headers = {}} = {}) {
     this.folder = resolve(folder) + sep;
+    this.headers = headers;
     this.requests = [];
+    this.bytesSent = 0;
     this.isCut = false;
     this.partial = new Map();  // path -> bytes after which the connection drops
     this.slow = new Map();     // path -> milliseconds between chunks of 64 KiB
@@ -64,6 +67,7 @@ export class StaticHost {
       return;
     }
     response.writeHead(200, {
+      ...this.headers,
       'Content-Type': types[extname(file)] ?? 'application/octet-stream',
       'Content-Length': body.length,
       'Cache-Control': 'no-cache',
@@ -75,6 +79,7 @@ export class StaticHost {
       if (partial && at >= partial) return request.socket.destroy();
       if (this.isCut || request.socket.destroyed) return request.socket.destroy();
       response.write(body.subarray(at, at + chunk));
+      this.bytesSent += Math.min(chunk, body.length - at);
       if (pause) await new Promise(resolve => setTimeout(resolve, pause));
     }
     response.end();

@@ -1,16 +1,62 @@
 #include "playtest/page/probe.h"
 
 #include <emscripten.h>
+#include <emscripten/heap.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/display/stage.h"
 #include "platform/sdl/host.h"
 #include "playtest/probing.h"
+#include "playtest/route.h"
+#include "playtest/stage_times.h"
 #include "shell/bridge.h"
 
 namespace wumble {
 namespace {
+
+/// A route being followed, and what its frames have cost so far.
+struct Following {
+    Route route;
+    StageTimes own;
+    StageTimes whole;
+    int lastStage = 0;
+    std::size_t largestHeap = 0;      ///< The program's memory, which only grows.
+    std::uintptr_t highestBreak = 0;  ///< How much of it the allocator has taken.
+    std::optional<std::string> strayed;
+    bool done = false;
+
+    /// The page's whole last frame, which the main loop's hooks measure, counts for the stage that it showed.
+    void step(Stage& stage, DrawList& list, const std::function<Status()>& status) {
+        const double lastFrame = EM_ASM_DOUBLE({ return Module.wumbleLastFrame; });
+        if (lastFrame > 0) whole.add(lastStage, lastFrame);
+        const double start = emscripten_get_now();
+        done = !route.followOneTick(stage);
+        stage.draw(list);
+        const double milliseconds = emscripten_get_now() - start;
+        largestHeap = std::max(largestHeap, emscripten_get_heap_size());
+        highestBreak = std::max(highestBreak, reinterpret_cast<std::uintptr_t>(sbrk(0)));
+        if (done) return;
+        const Status now = status();
+        strayed = route.strayed(now);
+        done = strayed.has_value();
+        own.add(now.stage, milliseconds);
+        lastStage = now.stage;
+    }
+
+    nlohmann::json report(const Status& now) const {
+        nlohmann::json out{{"own", own.summary()},
+                           {"whole", whole.summary()},
+                           {"heapBytes", largestHeap},
+                           {"usedBytes", highestBreak},
+                           {"coins", now.coins}};
+        if (strayed) out["strayed"] = *strayed;
+        return out;
+    }
+};
 
 struct Probe {
     Stage* stage = nullptr;
@@ -20,8 +66,13 @@ struct Probe {
     /// Whether the game has had a frame since the last step was asked for, and has done all of it.
     bool hasStepped = true;
     std::string reply;
+    std::optional<Following> following;
 
     void frame(Duration elapsed, DrawList& list) {
+        if (following && !following->done) {
+            following->step(*stage, list, status);
+            return;
+        }
         if (!held) {
             stage->advance(elapsed);
         } else if (ticksToStep > 0) {
@@ -66,8 +117,30 @@ void exposeToPage(Host& host, std::function<Status()> status) {
             Module._wumble_step(ticks);
             return once(() => Module._wumble_has_stepped());
         };
+        window.wumbleFollow = async (route) => {
+            let start = 0;
+            Module.preMainLoop = () => { start = performance.now(); };
+            Module.postMainLoop = () => { Module.wumbleLastFrame = performance.now() - start; };
+            Module.wumbleLastFrame = 0;
+            withText(route, Module._wumble_follow);
+            await once(() => Module._wumble_has_followed());
+            const report = JSON.parse(UTF8ToString(Module._wumble_route_report()));
+            if (report.strayed) throw new Error(report.strayed);
+            return report;
+        };
     });
     // clang-format on
+}
+
+std::optional<std::uint32_t> seedOfPage() {
+    // clang-format off
+    const int seed = EM_ASM_INT({
+        const seed = new URLSearchParams(location.search).get("seed");
+        return seed === null ? -1 : Number(seed);
+    });
+    // clang-format on
+    if (seed < 0) return std::nullopt;
+    return static_cast<std::uint32_t>(seed);
 }
 
 }  // namespace wumble
@@ -95,5 +168,18 @@ EMSCRIPTEN_KEEPALIVE void wumble_step(int ticks) {
 
 EMSCRIPTEN_KEEPALIVE int wumble_has_stepped() {
     return wumble::probe.hasStepped ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* wumble_follow(const char* route) {
+    wumble::probe.following.emplace(wumble::Following{.route = wumble::Route::parse(route)});
+    return "null";
+}
+
+EMSCRIPTEN_KEEPALIVE int wumble_has_followed() {
+    return wumble::probe.following && wumble::probe.following->done ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* wumble_route_report() {
+    return wumble::probe.answer(wumble::probe.following->report(wumble::probe.status()));
 }
 }

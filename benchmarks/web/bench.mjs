@@ -1,0 +1,244 @@
+// The browser's build in Debian's Chromium, headless, as a landscape tablet, beside the native build in the same run:
+// what a first visit downloads, the time from navigation to the first picture with the site kept, and, along the
+// whole game's route, the game's own work in each frame (the tick and the draw list) in both builds, the page's
+// whole frames and the program's memory at its largest. Run by `scripts/bench --web`, on a quiet machine.
+//
+// SITE and TEST_SITE are the two sites (build-web/site, build-web-test/site), ROUTE the desktop's `route` program
+// and RUNS how many times each figure is measured.
+import {execFileSync} from 'node:child_process';
+import {mkdtemp, readFile} from 'node:fs/promises';
+import {availableParallelism, cpus, loadavg, tmpdir} from 'node:os';
+import {extname, join} from 'node:path';
+import {brotliCompressSync, gzipSync} from 'node:zlib';
+
+import {launch, tablet} from '../../tests/web/support/browser.mjs';
+import {StaticHost} from '../../tests/web/support/server.mjs';
+
+const root = join(import.meta.dirname, '../..');
+const site = process.env.SITE ?? join(root, 'build-web/site');
+const testSite = process.env.TEST_SITE ?? join(root, 'build-web-test/site');
+const routeProgram = process.env.ROUTE ?? join(root, 'build/route');
+const runs = Number(process.env.RUNS ?? 5);
+
+// Sound starts without a tap here, so that nothing but the route gives the game input.
+const browserOptions = ['--autoplay-policy=no-user-gesture-required'];
+// Only a page isolated from other sites gets a clock finer than a tenth of a millisecond; the game uses nothing else
+// that isolation brings.
+const isolated = {'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp'};
+
+/// What static hosts commonly compress as they serve it: text, and on many the program. Pictures, sounds and the
+/// unit files, which hold compressed pictures and sounds, are served as they are.
+const textTypes = new Set(['.html', '.js', '.css', '.json', '.svg', '.webmanifest']);
+
+// Statistics over runs.
+
+const median = values => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const spread = values => `${fixed(Math.min(...values))}–${fixed(Math.max(...values))}`;
+const fixed = (value, digits = 2) => value.toFixed(digits);
+const megabytes = bytes => `${(bytes / 1e6).toFixed(2)} MB`;
+
+function table(rows) {
+  const widths = rows[0].map((_, column) => Math.max(...rows.map(row => String(row[column]).length)));
+  return rows.map(row => row.map((cell, i) => String(cell).padStart(widths[i])).join('  ')).join('\n');
+}
+
+// The page.
+
+/// Notes when the page first draws with WebGL: the first picture that the game shows.
+function watchFirstPicture() {
+  const proto = WebGLRenderingContext.prototype;
+  for (const name of ['drawArrays', 'drawElements']) {
+    const draw = proto[name];
+    proto[name] = function (...args) {
+      window.firstPicture ??= performance.now();
+      return draw.apply(this, args);
+    };
+  }
+}
+
+async function tabletContext(browser) {
+  const context = await browser.newContext({...tablet});
+  await context.addInitScript(watchFirstPicture);
+  return context;
+}
+
+/// Once the site is kept for offline play and the game has drawn its first picture.
+async function untilKeptAndDrawn(page) {
+  await page.waitForFunction(() => navigator.serviceWorker.controller && window.firstPicture, null,
+    {timeout: 300000, polling: 100});
+}
+
+// The figures.
+
+/// The site on a new host, visited once by a new tablet, until it is kept and drawn.
+async function visitSite(browser) {
+  const host = await new StaticHost(site).start();
+  const context = await tabletContext(browser);
+  const page = await context.newPage();
+  await page.goto(host.address);
+  await untilKeptAndDrawn(page);
+  return {host, context, page};
+}
+
+async function firstVisit(browser) {
+  const {host, context} = await visitSite(browser);
+  await context.close();
+  await host.stop();
+
+  const files = [];
+  for (const path of host.requests) {
+    const bytes = await readFile(join(site, path));
+    files.push({
+      path, stored: bytes.length, gzip: gzipSync(bytes).length,
+      brotli: brotliCompressSync(bytes).length, compressed: textTypes.has(extname(path)),
+    });
+  }
+  return {files, sent: host.bytesSent};
+}
+
+/// Milliseconds from navigation to the first picture, on a second visit, when the site is kept.
+async function cachedStart(browser) {
+  const {host, context, page: first} = await visitSite(browser);
+  await first.close();
+  const page = await context.newPage();
+  const asked = host.requests.length;
+  await page.goto(host.address);
+  await untilKeptAndDrawn(page);
+  const milliseconds = await page.evaluate(() => window.firstPicture);
+  const fetched = host.requests.slice(asked);
+  await context.close();
+  await host.stop();
+  return {milliseconds, fetched};
+}
+
+/// The copies of the files that the offline worker keeps lack the isolation's headers, so the route is followed
+/// in a browser without offline play: its page loads the game straight from the host.
+function withoutOfflinePlay() {
+  delete Navigator.prototype.serviceWorker;
+}
+
+async function followInPage(browser, route) {
+  const host = await new StaticHost(testSite, {headers: isolated}).start();
+  const context = await browser.newContext({...tablet});
+  await context.addInitScript(withoutOfflinePlay);
+  const page = await context.newPage();
+  const faults = [];
+  page.on('pageerror', error => faults.push(error.message));
+  await page.goto(`${host.address}?held&seed=1`);
+  await page.waitForFunction(() => window.wumbleFollow && wumbleDevice.mayPlay() && crossOriginIsolated, null,
+    {timeout: 300000, polling: 100});
+  try {
+    return await page.evaluate(route => window.wumbleFollow(route), route);
+  } finally {
+    await context.close();
+    await host.stop();
+    if (faults.length) throw new Error(`the page failed: ${faults.join('; ')}`);
+  }
+}
+
+function followNatively(routeFile) {
+  return JSON.parse(execFileSync(routeProgram, [routeFile], {encoding: 'utf8'}));
+}
+
+// The report.
+
+function reportDownload({files, sent}) {
+  const sum = (key, only = () => true) => files.filter(only).reduce((total, file) => total + file[key], 0);
+  const served = key => files.reduce((total, file) => total + (file.compressed ? file[key] : file.stored), 0);
+  console.log('\nA first visit downloads (each file as asked for; * marks what hosts commonly compress):');
+  console.log(table([['file', 'stored', 'gzip', 'brotli'], ...files.map(file =>
+    [file.path + (file.compressed ? ' *' : ''), file.stored, file.gzip, file.brotli])]));
+  console.log(`${files.length} requests, ${megabytes(sum('stored'))} as stored (the host sent ${megabytes(sent)});`);
+  console.log(`with * compressed: ${megabytes(served('gzip'))} by gzip, ${megabytes(served('brotli'))} by brotli;`);
+  const program = file => file.path.endsWith('.wasm');
+  const withProgram = key => served(key) - sum('stored', program) + sum(key, program);
+  console.log(`and the programs (.wasm) too: ${megabytes(withProgram('gzip'))} by gzip, ` +
+    `${megabytes(withProgram('brotli'))} by brotli. Everything by brotli: ${megabytes(sum('brotli'))}.`);
+}
+
+function reportStart(starts) {
+  const times = starts.map(start => start.milliseconds);
+  console.log(`\nNavigation to the first picture, the site kept: median ${fixed(median(times), 0)} ms, ` +
+    `${spread(times)} ms over ${times.length} runs; fetched meanwhile: ${[...new Set(starts.flatMap(s => s.fetched))]
+      .join(', ') || 'nothing'}.`);
+}
+
+/// For each stage, the median over runs of a figure of its summary, and the spread.
+function byStage(reports, part, figure) {
+  const stages = Object.keys(reports[0][part]).map(Number).sort((a, b) => a - b);
+  return stages.map(stage => {
+    const values = reports.map(report => report[part][stage][figure]);
+    return {stage, median: median(values), values};
+  });
+}
+
+/// The mean over all frames of the route, from the stages' means.
+function meanOverAll(report, part) {
+  const stages = Object.values(report[part]);
+  const frames = stages.reduce((total, stage) => total + stage.frames, 0);
+  return stages.reduce((total, stage) => total + stage.mean * stage.frames, 0) / frames;
+}
+
+function reportFrames(page, native) {
+  console.log('\nThe game\'s own work in a frame (tick and draw list), ms, median over runs (and spread):');
+  const rows = [['stage', 'frames', 'native p50', 'page p50', 'native p99', 'page p99', 'mean ratio']];
+  const pageMeans = byStage(page, 'own', 'mean');
+  const nativeMeans = byStage(native, 'own', 'mean');
+  const columns = ['p50', 'p99'].flatMap(figure => [byStage(native, 'own', figure), byStage(page, 'own', figure)]);
+  pageMeans.forEach(({stage, median: pageMean}, i) => {
+    rows.push([stage, page[0].own[stage].frames, ...columns.map(column =>
+      `${fixed(column[i].median, 3)} (${spread(column[i].values)})`), fixed(pageMean / nativeMeans[i].median)]);
+  });
+  console.log(table(rows));
+  const ratios = page.map((report, i) => meanOverAll(report, 'own') / meanOverAll(native[i], 'own'));
+  console.log(`Over the whole route, the page's mean is ${fixed(median(ratios))} times the native build's ` +
+    `(${spread(ratios)} over ${ratios.length} runs); native ${fixed(median(native.map(r => meanOverAll(r, 'own'))), 3)}` +
+    ` ms, page ${fixed(median(page.map(r => meanOverAll(r, 'own'))), 3)} ms a frame.`);
+
+  console.log('\nThe page\'s whole frames (its main loop: input, tick, draw list and drawing), ms, median over runs:');
+  const whole = ['p50', 'p99', 'max'].map(figure => byStage(page, 'whole', figure));
+  console.log(table([['stage', 'p50', 'p99', 'max'], ...whole[0].map(({stage}, i) =>
+    [stage, ...whole.map(column => `${fixed(column[i].median)} (${spread(column[i].values)})`)])]));
+  const heaviest = [...whole[1]].sort((a, b) => b.median - a.median).slice(0, 3);
+  console.log(`Heaviest by p99: ${heaviest.map(({stage, median: p99}) => `stage ${stage} (${fixed(p99)} ms)`)
+    .join(', ')}.`);
+
+  const heaps = page.map(report => report.heapBytes);
+  const used = page.map(report => report.usedBytes);
+  console.log(`\nThe program's memory at its largest over the whole game: ${megabytes(median(heaps))} ` +
+    `(${spread(heaps.map(bytes => bytes / 1e6))} MB over ${heaps.length} runs), of which the allocator took at ` +
+    `most ${megabytes(median(used))} (${spread(used.map(bytes => bytes / 1e6))} MB).`);
+}
+
+async function main() {
+  const browser = await launch(browserOptions);
+  console.log(`${cpus()[0].model}, ${availableParallelism()} cores; Chromium ${browser.version()}, headless; ` +
+    `load ${loadavg().map(load => fixed(load)).join(' ')}; ${runs} runs.`);
+  try {
+    reportDownload(await firstVisit(browser));
+
+    const starts = [];
+    for (let run = 0; run < runs; run++) starts.push(await cachedStart(browser));
+    reportStart(starts);
+
+    const routeFile = join(await mkdtemp(join(tmpdir(), 'wumble-route-')), 'route.txt');
+    console.log(`\n${execFileSync(routeProgram, ['--write', routeFile], {encoding: 'utf8'}).trim()} on the route.`);
+    const route = await readFile(routeFile, 'utf8');
+    const page = [];
+    const native = [];
+    for (let run = 0; run < runs; run++) {
+      native.push(followNatively(routeFile));
+      page.push(await followInPage(browser, route));
+    }
+    reportFrames(page, native);
+  } finally {
+    await browser.close();
+  }
+  console.log(`\nLoad at the end: ${loadavg().map(load => fixed(load)).join(' ')}.`);
+}
+
+await main();
