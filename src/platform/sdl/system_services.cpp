@@ -34,17 +34,13 @@ void SystemDialogs::showPending(SDL_Window* parent, Stage& stage) {
 }
 
 void SystemApplication::guardOrientation(OrientationGuard guard) {
-    constexpr std::array<std::pair<Orientation, const char*>, 4> names{{
+    constexpr OrientationNames names{{
         {Orientation::rotatedLeft, "LandscapeLeft "},
         {Orientation::rotatedRight, "LandscapeRight "},
         {Orientation::upright, "Portrait "},
         {Orientation::upsideDown, "PortraitUpsideDown "},
     }};
-    std::string allowed;
-    for (const auto& [coming, name] : names) {
-        if (turnsFromLandscape(guard, coming)) allowed += name;
-    }
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, allowed.c_str());
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, turnsFromLandscape(guard, names).c_str());
 }
 
 std::string SystemApplication::processor() const {

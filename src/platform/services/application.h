@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace wumble {
 
@@ -34,10 +36,17 @@ public:
     virtual std::string processor() const = 0;
 };
 
-/// Whether `guard` lets the game turn to `coming` from the landscape in which it starts: for systems that want to know
-/// beforehand, since they cannot refuse a turn as it comes.
-inline bool turnsFromLandscape(const Application::OrientationGuard& guard, Orientation coming) {
-    return guard({.stageIsWide = true, .current = Orientation::rotatedLeft, .coming = coming});
+/// A system's own name for each turn of the device, each followed by a space.
+using OrientationNames = std::array<std::pair<Orientation, const char*>, 4>;
+
+/// The names of the turns that `guard` lets the game make from the landscape in which it starts: for systems that
+/// want to know beforehand, since they cannot refuse a turn as it comes.
+inline std::string turnsFromLandscape(const Application::OrientationGuard& guard, const OrientationNames& names) {
+    std::string allowed;
+    for (const auto& [coming, name] : names) {
+        if (guard({.stageIsWide = true, .current = Orientation::rotatedLeft, .coming = coming})) allowed += name;
+    }
+    return allowed;
 }
 
 }  // namespace wumble

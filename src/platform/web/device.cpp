@@ -75,17 +75,13 @@ void PageApplication::keepAwake() {
 }
 
 void PageApplication::guardOrientation(OrientationGuard guard) {
-    constexpr std::array<std::pair<Orientation, const char*>, 4> types{{
+    constexpr OrientationNames types{{
         {Orientation::rotatedLeft, "landscape-primary "},
         {Orientation::rotatedRight, "landscape-secondary "},
         {Orientation::upright, "portrait-primary "},
         {Orientation::upsideDown, "portrait-secondary "},
     }};
-    std::string allowed;
-    for (const auto& [coming, type] : types) {
-        if (turnsFromLandscape(guard, coming)) allowed += type;
-    }
-    pageAllowOrientations(allowed.c_str());
+    pageAllowOrientations(turnsFromLandscape(guard, types).c_str());
 }
 
 std::string PageApplication::processor() const {
