@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <numeric>
 
 #include "platform/display/stage.h"
 #include "platform/sdl/mixer.h"
@@ -27,6 +28,10 @@ double percentile(std::vector<double> values, double share) {
     if (values.empty()) return 0;
     std::ranges::sort(values);
     return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+double mean(const std::vector<double>& values) {
+    return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
 double peakMegabytes() {
@@ -68,11 +73,14 @@ public:
     }
 
     void report() const {
-        std::printf("stage  frames  own p99  whole p50  whole p99  whole max  change   (ms; stage 0 is the menus)\n");
+        std::printf(
+            "stage  frames  own p50  own mean  own p99  whole p50  whole p99  whole max  change   "
+            "(ms; stage 0 is the menus)\n");
         for (const auto& [stage, times] : stages) {
-            std::printf("%5d %7zu %8.2f %10.1f %10.1f %10.1f %7.0f\n", stage, times.whole.size(),
-                        percentile(times.own, 0.99), percentile(times.whole, 0.5), percentile(times.whole, 0.99),
-                        percentile(times.whole, 1), times.longestChange);
+            std::printf("%5d %7zu %8.3f %9.3f %8.2f %10.1f %10.1f %10.1f %7.0f\n", stage, times.whole.size(),
+                        percentile(times.own, 0.5), mean(times.own), percentile(times.own, 0.99),
+                        percentile(times.whole, 0.5), percentile(times.whole, 0.99), percentile(times.whole, 1),
+                        times.longestChange);
         }
     }
 

@@ -33,9 +33,11 @@ add_library(PkgConfig::SDL INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::SDL INTERFACE
   SDL2::SDL2-static SDL2_mixer::SDL2_mixer-static SDL2_ttf::SDL2_ttf-static PkgConfig::VORBISFILE)
 
-# The game catches a few exceptions, which the browser's code leaves out unless asked.
-add_compile_options(-sDISABLE_EXCEPTION_CATCHING=0)
-add_link_options(-sDISABLE_EXCEPTION_CATCHING=0)
+# The game catches a few exceptions. WebAssembly's own exceptions cost nothing until one is thrown; Emscripten's other
+# way sends every call that an exception could leave out through JavaScript and back, which made the game's work in a
+# frame half as long again. Chromium, Safari and Firefox have had them since 2022 at the latest (start.js checks).
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 # Emscripten's optimiser finds its modules only in Debian's own folder when another Node.js comes first.
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 

@@ -1,7 +1,11 @@
 // The browser's build in Debian's Chromium, headless, as a landscape tablet, beside the native build in the same run:
 // what a first visit downloads, the time from navigation to the first picture with the site kept, and, along the
-// whole game's route, the game's own work in each frame (the tick and the draw list) in both builds, the page's
+// whole game's route, the game's own work in each tick (the tick and the draw list) in both builds, the page's
 // whole frames and the program's memory at its largest. Run by `scripts/bench --web`, on a quiet machine.
+//
+// The native build follows the route tick after tick, with nothing in between. So the page follows it twice: once
+// one tick a frame, as it plays, where each tick comes after the browser has drawn and waited for the display, and
+// once several ticks a frame, where all but the first come right after the tick before, as in the native loop.
 //
 // SITE and TEST_SITE are the two sites (build-web/site, build-web-test/site), ROUTE the desktop's `route` program
 // and RUNS how many times each figure is measured.
@@ -19,6 +23,8 @@ const site = process.env.SITE ?? join(root, 'build-web/site');
 const testSite = process.env.TEST_SITE ?? join(root, 'build-web-test/site');
 const routeProgram = process.env.ROUTE ?? join(root, 'build/route');
 const runs = Number(process.env.RUNS ?? 5);
+/// In the page's second pass over the route.
+const ticksInARow = 8;
 
 // Sound starts without a tap here, so that nothing but the route gives the game input.
 const browserOptions = ['--autoplay-policy=no-user-gesture-required'];
@@ -121,7 +127,7 @@ function withoutOfflinePlay() {
   delete Navigator.prototype.serviceWorker;
 }
 
-async function followInPage(browser, route) {
+async function followInPage(browser, route, ticksPerFrame) {
   const host = await new StaticHost(testSite, {headers: isolated}).start();
   const context = await browser.newContext({...tablet});
   await context.addInitScript(withoutOfflinePlay);
@@ -132,7 +138,7 @@ async function followInPage(browser, route) {
   await page.waitForFunction(() => window.wumbleFollow && wumbleDevice.mayPlay() && crossOriginIsolated, null,
     {timeout: 300000, polling: 100});
   try {
-    return await page.evaluate(route => window.wumbleFollow(route), route);
+    return await page.evaluate(([route, ticks]) => window.wumbleFollow(route, ticks), [route, ticksPerFrame]);
   } finally {
     await context.close();
     await host.stop();
@@ -183,21 +189,29 @@ function meanOverAll(report, part) {
   return stages.reduce((total, stage) => total + stage.mean * stage.frames, 0) / frames;
 }
 
-function reportFrames(page, native) {
-  console.log('\nThe game\'s own work in a frame (tick and draw list), ms, median over runs (and spread):');
-  const rows = [['stage', 'frames', 'native p50', 'page p50', 'native p99', 'page p99', 'mean ratio']];
-  const pageMeans = byStage(page, 'own', 'mean');
+/// The page's `part` against the native build's own work, by stage and over the whole route.
+function reportOwnWork(title, page, part, native) {
+  console.log(`\n${title}, ms, median over runs (and spread):`);
+  const rows = [['stage', 'ticks', 'native p50', 'page p50', 'native p99', 'page p99', 'mean ratio']];
+  const pageMeans = byStage(page, part, 'mean');
   const nativeMeans = byStage(native, 'own', 'mean');
-  const columns = ['p50', 'p99'].flatMap(figure => [byStage(native, 'own', figure), byStage(page, 'own', figure)]);
+  const columns = ['p50', 'p99'].flatMap(figure => [byStage(native, 'own', figure), byStage(page, part, figure)]);
   pageMeans.forEach(({stage, median: pageMean}, i) => {
-    rows.push([stage, page[0].own[stage].frames, ...columns.map(column =>
+    rows.push([stage, page[0][part][stage].frames, ...columns.map(column =>
       `${fixed(column[i].median, 3)} (${spread(column[i].values)})`), fixed(pageMean / nativeMeans[i].median)]);
   });
   console.log(table(rows));
-  const ratios = page.map((report, i) => meanOverAll(report, 'own') / meanOverAll(native[i], 'own'));
+  const ratios = page.map((report, i) => meanOverAll(report, part) / meanOverAll(native[i], 'own'));
   console.log(`Over the whole route, the page's mean is ${fixed(median(ratios))} times the native build's ` +
     `(${spread(ratios)} over ${ratios.length} runs); native ${fixed(median(native.map(r => meanOverAll(r, 'own'))), 3)}` +
-    ` ms, page ${fixed(median(page.map(r => meanOverAll(r, 'own'))), 3)} ms a frame.`);
+    ` ms, page ${fixed(median(page.map(r => meanOverAll(r, part))), 3)} ms a tick.`);
+}
+
+function reportFrames(page, inARow, native) {
+  reportOwnWork(`The game's own work in a tick (tick and draw list), tick after tick: the native build's every tick, ` +
+    `the page's in a row, ${ticksInARow} a frame, but the first`, inARow, 'inARow', native);
+  reportOwnWork('The same in play, one tick a frame: the page\'s, each after the browser\'s own work, against the ' +
+    'native build\'s tick after tick', page, 'own', native);
 
   console.log('\nThe page\'s whole frames (its main loop: input, tick, draw list and drawing), ms, median over runs:');
   const whole = ['p50', 'p99', 'max'].map(figure => byStage(page, 'whole', figure));
@@ -229,12 +243,14 @@ async function main() {
     console.log(`\n${execFileSync(routeProgram, ['--write', routeFile], {encoding: 'utf8'}).trim()} on the route.`);
     const route = await readFile(routeFile, 'utf8');
     const page = [];
+    const inARow = [];
     const native = [];
     for (let run = 0; run < runs; run++) {
       native.push(followNatively(routeFile));
-      page.push(await followInPage(browser, route));
+      page.push(await followInPage(browser, route, 1));
+      inARow.push(await followInPage(browser, route, ticksInARow));
     }
-    reportFrames(page, native);
+    reportFrames(page, inARow, native);
   } finally {
     await browser.close();
   }

@@ -30,9 +30,11 @@ after(async () => {
   await rm(pictures, {recursive: true});
 });
 
-async function visit(folder, browserToUse = browser) {
+/// `lacking`, a script run before the page's own, takes away what a browser may lack.
+async function visit(folder, browserToUse = browser, lacking = null) {
   const host = await new StaticHost(folder).start();
   const context = await browserToUse.newContext(tablet);
+  if (lacking) await context.addInitScript(lacking);
   const page = await context.newPage();
   const faults = watchForFaults(page);
   // What the game reports on its standard error, such as a sound that it cannot play.
@@ -206,18 +208,25 @@ for (const [fault, change] of [
   });
 }
 
-test('a browser without WebGL gets one sentence in place of the game', async () => {
-  const plain = await launch(['--disable-3d-apis']);
-  const {page, host, close} = await visit(site, plain);
-  try {
-    const notice = page.locator('#notice');
-    await notice.waitFor({state: 'visible', timeout: 10000});
-    assert.match(await notice.textContent(), /cannot play WumbleCat/);
-    await page.waitForTimeout(1000);
-    assert.deepEqual(host.requests.filter(path => path.includes('unit')), [], 'it fetches none of the game');
-    await keepPicture(page, 'no-webgl');
-  } finally {
-    await close();
-    await plain.close();
-  }
-});
+const lackingBrowsers = [
+  {lacks: 'WebGL', launchWith: ['--disable-3d-apis']},
+  {lacks: 'WebAssembly', lacking: () => delete globalThis.WebAssembly},
+];
+
+for (const {lacks, launchWith = [], lacking = null} of lackingBrowsers) {
+  test(`a browser without ${lacks} gets one sentence in place of the game`, async () => {
+    const lackingBrowser = await launch(launchWith);
+    const {page, host, close} = await visit(site, lackingBrowser, lacking);
+    try {
+      const notice = page.locator('#notice');
+      await notice.waitFor({state: 'visible', timeout: 10000});
+      assert.match(await notice.textContent(), /cannot play WumbleCat/);
+      await page.waitForTimeout(1000);
+      assert.deepEqual(host.requests.filter(path => path.includes('unit')), [], 'it fetches none of the game');
+      await keepPicture(page, `no-${lacks.toLowerCase()}`);
+    } finally {
+      await close();
+      await lackingBrowser.close();
+    }
+  });
+}

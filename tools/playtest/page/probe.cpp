@@ -21,7 +21,9 @@ namespace {
 /// A route being followed, and what its frames have cost so far.
 struct Following {
     Route route;
-    StageTimes own;
+    int ticksPerFrame = 1;
+    StageTimes own;     ///< The first tick of each frame, which follows the browser's own work.
+    StageTimes inARow;  ///< The other ticks of a frame, each right after the one before, as a native loop runs.
     StageTimes whole;
     int lastStage = 0;
     std::size_t largestHeap = 0;      ///< The program's memory, which only grows.
@@ -33,26 +35,31 @@ struct Following {
     void step(Stage& stage, DrawList& list, const std::function<Status()>& status) {
         const double lastFrame = EM_ASM_DOUBLE({ return Module.wumbleLastFrame; });
         if (lastFrame > 0) whole.add(lastStage, lastFrame);
+        for (int tick = 0; tick < ticksPerFrame && !done; ++tick) {
+            const double milliseconds = followOneTick(stage, list, status);
+            if (!done) (tick == 0 ? own : inARow).add(lastStage, milliseconds);
+        }
+    }
+
+    /// The tick and the draw list, in milliseconds.
+    double followOneTick(Stage& stage, DrawList& list, const std::function<Status()>& status) {
         const double start = emscripten_get_now();
         done = !route.followOneTick(stage);
         stage.draw(list);
         const double milliseconds = emscripten_get_now() - start;
         largestHeap = std::max(largestHeap, emscripten_get_heap_size());
         highestBreak = std::max(highestBreak, reinterpret_cast<std::uintptr_t>(sbrk(0)));
-        if (done) return;
+        if (done) return milliseconds;
         const Status now = status();
         strayed = route.strayed(now);
         done = strayed.has_value();
-        own.add(now.stage, milliseconds);
         lastStage = now.stage;
+        return milliseconds;
     }
 
     nlohmann::json report(const Status& now) const {
-        nlohmann::json out{{"own", own.summary()},
-                           {"whole", whole.summary()},
-                           {"heapBytes", largestHeap},
-                           {"usedBytes", highestBreak},
-                           {"coins", now.coins}};
+        nlohmann::json out{{"own", own.summary()},     {"inARow", inARow.summary()}, {"whole", whole.summary()},
+                           {"heapBytes", largestHeap}, {"usedBytes", highestBreak},  {"coins", now.coins}};
         if (strayed) out["strayed"] = *strayed;
         return out;
     }
@@ -117,12 +124,12 @@ void exposeToPage(Host& host, std::function<Status()> status) {
             Module._wumble_step(ticks);
             return once(() => Module._wumble_has_stepped());
         };
-        window.wumbleFollow = async (route) => {
+        window.wumbleFollow = async (route, ticksPerFrame = 1) => {
             let start = 0;
             Module.preMainLoop = () => { start = performance.now(); };
             Module.postMainLoop = () => { Module.wumbleLastFrame = performance.now() - start; };
             Module.wumbleLastFrame = 0;
-            withText(route, Module._wumble_follow);
+            withText(route, (text) => Module._wumble_follow(text, ticksPerFrame));
             await once(() => Module._wumble_has_followed());
             const report = JSON.parse(UTF8ToString(Module._wumble_route_report()));
             if (report.strayed) throw new Error(report.strayed);
@@ -170,8 +177,9 @@ EMSCRIPTEN_KEEPALIVE int wumble_has_stepped() {
     return wumble::probe.hasStepped ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* wumble_follow(const char* route) {
-    wumble::probe.following.emplace(wumble::Following{.route = wumble::Route::parse(route)});
+EMSCRIPTEN_KEEPALIVE const char* wumble_follow(const char* route, int ticksPerFrame) {
+    wumble::probe.following.emplace(
+        wumble::Following{.route = wumble::Route::parse(route), .ticksPerFrame = std::max(ticksPerFrame, 1)});
     return "null";
 }
 

@@ -12,8 +12,16 @@ const wumblePage = {
   },
 };
 
+// The smallest program that catches an exception in WebAssembly's own way, as the game's program does.
+const catchingProgram = new Uint8Array([
+  0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,  // the header
+  0x01, 0x04, 0x01, 0x60, 0x00, 0x00,  // one type: no arguments, no result
+  0x03, 0x02, 0x01, 0x00,  // one function of that type
+  0x0a, 0x08, 0x01, 0x06, 0x00, 0x06, 0x40, 0x19, 0x0b, 0x0b,  // its body: try, catch all, end; end
+]);
+
 function canPlay() {
-  if (typeof WebAssembly !== "object") return false;
+  if (typeof WebAssembly !== "object" || !WebAssembly.validate(catchingProgram)) return false;
   const probe = document.createElement("canvas");
   return Boolean(probe.getContext("webgl"));
 }
