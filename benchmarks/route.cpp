@@ -13,6 +13,7 @@
 
 #include "platform/display/stage.h"
 #include "playtest/stage_times.h"
+#include "real_sound.h"
 #include "support/stories/whole_game.h"
 
 namespace wumble {
@@ -30,7 +31,8 @@ void write(const char* file) {
     std::printf("%d ticks, to %d coins\n", route.length(), game.status().coins);
 }
 
-/// Prints the tick and draw list of each frame, by stage, as JSON.
+/// Prints the tick and draw list of each frame, by stage, as JSON. Each tick also starts its sounds in a real mixer,
+/// as the browser's does.
 void follow(const char* file) {
     std::ifstream in(file);
     if (!in) throw std::runtime_error(std::string("cannot read ") + file);
@@ -38,13 +40,16 @@ void follow(const char* file) {
     text << in.rdbuf();
     Route route = Route::parse(text.str());
 
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     Driver game;
+    RealSound sound(game);
     Stage& stage = game.platform().stage;
     DrawList list;
     StageTimes own;
     for (;;) {
         const Clock::time_point start = Clock::now();
         const bool more = route.followOneTick(stage);
+        sound.startNew();
         stage.draw(list);
         const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         if (!more) break;

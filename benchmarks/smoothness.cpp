@@ -11,8 +11,8 @@
 #include <numeric>
 
 #include "platform/display/stage.h"
-#include "platform/sdl/mixer.h"
 #include "platform/sdl/window.h"
+#include "real_sound.h"
 #include "support/stories/whole_game.h"
 
 namespace wumble {
@@ -54,9 +54,9 @@ public:
         Stage& stage = game.platform().stage;
         const Clock::time_point start = Clock::now();
         stage.advanceOneTick();
+        sound.startNew();
         stage.draw(list);
         const double own = millisecondsSince(start);
-        decodeNewSounds();
         SDL_PumpEvents();
         const bool drew = window.show(list);
 
@@ -85,17 +85,9 @@ public:
     }
 
 private:
-    /// The story runs on simulated sound, but the real mixer's time and memory count.
-    void decodeNewSounds() {
-        for (const std::string& asset : std::exchange(game.audio().started, {})) {
-            mixer.stop(mixer.play(asset, Audio::forever, 1));
-        }
-        mixer.startDecoded();
-    }
-
     Driver& game;
     sdl::Window& window;
-    sdl::Mixer mixer{game.platform().content};
+    RealSound sound{game};
     DrawList list;
     Status before;
     Clock::time_point lastPicture = Clock::now();
