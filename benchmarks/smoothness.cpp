@@ -8,10 +8,10 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
-#include <numeric>
 
 #include "platform/display/stage.h"
 #include "platform/sdl/window.h"
+#include "playtest/stage_times.h"
 #include "real_sound.h"
 #include "support/stories/whole_game.h"
 
@@ -24,27 +24,11 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    std::ranges::sort(values);
-    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
-}
-
-double mean(const std::vector<double>& values) {
-    return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-}
-
 double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
-
-struct Times {
-    std::vector<double> own;    ///< The tick and the draw list.
-    std::vector<double> whole;  ///< With drawing and presenting.
-    double longestChange = 0;   ///< From the last picture of what was up before to the first one of this.
-};
 
 class Stopwatch {
 public:
@@ -61,37 +45,50 @@ public:
         const bool drew = window.show(list);
 
         const Status now = game.status();
-        Times& times = stages[now.stage];
+        double& longestChange = longestChanges[now.stage];
         if (now.stage != before.stage || (now.stage == 0 && now.screen != before.screen)) {
-            times.longestChange = std::max(times.longestChange, millisecondsSince(lastPicture));
+            longestChange = std::max(longestChange, millisecondsSince(lastPicture));
         } else if (drew) {
-            times.own.push_back(own);
-            times.whole.push_back(millisecondsSince(start));
+            ownTimes.add(now.stage, own);
+            wholeTimes.add(now.stage, millisecondsSince(start));
         }
         before = now;
         lastPicture = Clock::now();
     }
 
     void report() const {
+        const nlohmann::json owns = ownTimes.summary();
+        const nlohmann::json wholes = wholeTimes.summary();
         std::printf(
             "stage  frames  own p50  own mean  own p99  whole p50  whole p99  whole max  change   "
             "(ms; stage 0 is the menus)\n");
-        for (const auto& [stage, times] : stages) {
-            std::printf("%5d %7zu %8.3f %9.3f %8.2f %10.1f %10.1f %10.1f %7.0f\n", stage, times.whole.size(),
-                        percentile(times.own, 0.5), mean(times.own), percentile(times.own, 0.99),
-                        percentile(times.whole, 0.5), percentile(times.whole, 0.99), percentile(times.whole, 1),
-                        times.longestChange);
+        for (const auto& [stage, longestChange] : longestChanges) {
+            const nlohmann::json& own = ofStage(owns, stage);
+            const nlohmann::json& whole = ofStage(wholes, stage);
+            std::printf("%5d %7d %8.3f %9.3f %8.2f %10.1f %10.1f %10.1f %7.0f\n", stage, whole["frames"].get<int>(),
+                        own["p50"].get<double>(), own["mean"].get<double>(), own["p99"].get<double>(),
+                        whole["p50"].get<double>(), whole["p99"].get<double>(), whole["max"].get<double>(),
+                        longestChange);
         }
     }
 
 private:
+    /// A stage that was only changed to has no frames of its own.
+    static const nlohmann::json& ofStage(const nlohmann::json& summary, int stage) {
+        static const nlohmann::json none = {{"frames", 0}, {"p50", 0.0}, {"p99", 0.0}, {"max", 0.0}, {"mean", 0.0}};
+        const auto found = summary.find(std::to_string(stage));
+        return found == summary.end() ? none : *found;
+    }
+
     Driver& game;
     sdl::Window& window;
     RealSound sound{game};
     DrawList list;
     Status before;
     Clock::time_point lastPicture = Clock::now();
-    std::map<int, Times> stages;
+    StageTimes ownTimes;                   ///< The tick, its sounds' start and the draw list.
+    StageTimes wholeTimes;                 ///< With drawing and presenting.
+    std::map<int, double> longestChanges;  ///< From the last picture of what was up before to the first one of this.
 };
 
 void measure() {

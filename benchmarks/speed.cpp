@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -87,12 +88,13 @@ std::unique_ptr<Content> contentWithShell(bool threads = canStartThreads) {
     return content;
 }
 
-/// Checking and opening the game unit, and reading the definitions of its first screen: the first change to it where
-/// there is no thread to check its file on while the logo plays.
-void loadGameUnit(benchmark::State& state) {
+/// Opening the game unit and reading the definitions of its first screen, each time in new content that has read the
+/// shell and then had `before` done to it, untimed.
+void timeGameUnitLoad(benchmark::State& state, const std::function<void(Content&)>& before) {
     for (auto _ : state) {
         state.PauseTiming();
         auto content = contentWithShell();
+        before(*content);
         state.ResumeTiming();
         if (!content->load("game") || !content->find("Welcome_WumbleCat")) {
             state.SkipWithError("the unit does not load");
@@ -102,25 +104,22 @@ void loadGameUnit(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+/// Checking and opening the game unit: the first change to it where there is no thread to check its file on while
+/// the logo plays.
+void loadGameUnit(benchmark::State& state) {
+    timeGameUnitLoad(state, [](Content&) {});
+}
 BENCHMARK(loadGameUnit)->Unit(benchmark::kMillisecond);
 
 /// The same once its file has been checked while the logo played, which gives the start button four seconds: the
 /// first change to the game unit as the player waits for it.
 void loadPreparedGameUnit(benchmark::State& state) {
-    using namespace std::chrono_literals;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto content = contentWithShell();
-        content->prepare("game");
+    timeGameUnitLoad(state, [](Content& content) {
+        using namespace std::chrono_literals;
+        content.prepare("game");
         std::this_thread::sleep_for(1s);
-        state.ResumeTiming();
-        if (!content->load("game") || !content->find("Welcome_WumbleCat")) {
-            state.SkipWithError("the unit does not load");
-        }
-        state.PauseTiming();
-        content.reset();
-        state.ResumeTiming();
-    }
+    });
 }
 BENCHMARK(loadPreparedGameUnit)->Unit(benchmark::kMillisecond)->Iterations(10);
 
