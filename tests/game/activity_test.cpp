@@ -95,6 +95,30 @@ TEST_F(Template, AHeldThingLooksLiftedAboveItsShadowAndSettlesAsItGoesBack) {
     EXPECT_EQ(shadowsDrawn(stage), shadowsOnTheScene);
 }
 
+/// Where `clip` is drawn, look and all, in view units.
+Rect drawnBox(const Clip& clip) {
+    const Point origin = clip.toView({});
+    const Rect box = clip.bounds();
+    const Rect aboutOrigin{box.x - origin.x, box.y - origin.y, box.width, box.height};
+    const Rect drawn = clip.look().matrix.apply(aboutOrigin);
+    return {drawn.x + origin.x, drawn.y + origin.y, drawn.width, drawn.height};
+}
+
+TEST_F(Template, AHeldThingIsDrawnAboveWhereItLayWhereverTheFingerTookIt) {
+    const Clip copy = activity->child("Dburger");
+    const Clip source = activity->child("burger1");
+    stage.root().addChild(activity->clip());
+    const Rect lay = source.bounds();
+    for (const float finger : {lay.y + 2, lay.centre().y, lay.bottom() - 2}) {
+        world.tap({lay.centre().x, finger});
+        stage.handle([&] { activity->pickUp(copy, source); });
+        world.tick();
+        EXPECT_LT(drawnBox(copy).bottom(), lay.bottom() - 10) << "taken " << finger - lay.y << " below its top";
+        stage.handle([&] { activity->removeDragObject(); });
+        source.show();
+    }
+}
+
 TEST_F(Template, AFingerLeavesNoCursorBehindWhereTheMouseKeepsIt) {
     const Clip cursor = activity->child("bigHand");
     world.move({300, 200});

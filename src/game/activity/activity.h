@@ -226,6 +226,8 @@ private:
     Tween returnMove{*this};
     /// When the thing now carried was taken up.
     Duration heldSince{};
+    /// How much higher than the finger the held thing is drawn, so that it stands above where it lay.
+    float heldRise = 0;
     Clip bigHand;
     Clip btnPause;
     Clip coins;

@@ -15,7 +15,9 @@ constexpr float parkedX = -300;
 constexpr Duration returnTime = 400ms;
 
 // A held thing looks held, since on a touch screen nothing else shows that the tap took it: it rises off its place, a
-// little larger, leaves a soft shadow beneath where it was, and sways from the finger while it waits.
+// little larger, leaves a soft shadow beneath where it was, and sways from the finger while it waits. It rises from
+// where it lay, not from the finger: a thing taken near its foot would otherwise hang lower than it lay and look
+// untouched.
 constexpr float liftHeight = 14;
 constexpr float liftGrowth = 0.08F;
 constexpr float swayDegrees = 2.5F;
@@ -23,9 +25,21 @@ constexpr Duration swayPeriod = 1800ms;
 /// Of the thing's width.
 constexpr float shadowWidth = 0.8F;
 
-/// The look of `copy` held since `since`, `share` of the way up: 1 while held, less as it settles.
-Looks lifted(const Clip& copy, const Clip& shadow, Duration since, float share) {
-    return [copy, shadow, since, share](Duration now) {
+/// How far above the finger a held copy must be drawn to stand `liftHeight` above `lay`, the thing that the finger
+/// took it from. A copy stands where its thing did when their origins meet, as after the way back; an invisible tap
+/// area has no such origin, so its middle stands for it.
+float riseFrom(const Clip& lay, Point finger) {
+    if (!lay) return liftHeight;
+    const Rect box = lay.bounds();
+    const Point origin = lay.toView({});
+    const float layY = box.contains(origin) ? origin.y : box.centre().y;
+    return liftHeight + std::max(0.0F, finger.y - layY);
+}
+
+/// The look of `copy` held since `since`, `rise` above the finger, `share` of the way up: 1 while held, less as it
+/// settles.
+Looks lifted(const Clip& copy, const Clip& shadow, Duration since, float rise, float share) {
+    return [copy, shadow, since, rise, share](Duration now) {
         const float swing = std::sin(2 * std::numbers::pi_v<float> * static_cast<float>((now - since).count()) /
                                      static_cast<float>(swayPeriod.count()));
         const float growth = 1 + liftGrowth * share;
@@ -34,8 +48,7 @@ Looks lifted(const Clip& copy, const Clip& shadow, Duration since, float share) 
         const float size = shadowWidth * box.width / std::max(shadow.bounds().width, 1.0F);
         const Underlay beneath{
             shadow, Matrix::placed({box.centre().x - origin.x, box.bottom() - origin.y}, {size, size}), share};
-        return Look{Matrix::placed({0, -liftHeight * share}, {growth, growth}, swayDegrees * share * swing), 1,
-                    beneath};
+        return Look{Matrix::placed({0, -rise * share}, {growth, growth}, swayDegrees * share * swing), 1, beneath};
     };
 }
 
@@ -45,10 +58,11 @@ void Activity::carry(const Clip& copy, const Clip& home) {
     if (dragObject != copy) {
         removeDragObject();
         heldSince = stage.now();
+        heldRise = riseFrom(home ? home : tapped, stage.pointer());
     }
     dragObject = copy;
     targetObject = home;
-    copy.setLook(lifted(copy, liftShadow, heldSince, 1));
+    copy.setLook(lifted(copy, liftShadow, heldSince, heldRise, 1));
     copy.show();
     copy.setTaps(false, false);
     copy.bringToFront();
@@ -87,7 +101,7 @@ void Activity::returnItem(Point place) {
     const Point from = stage.pointer();
     const auto glide = [this, from, place](float way) {
         dragObject.moveTo({from.x + (place.x - from.x) * way, from.y + (place.y - from.y) * way});
-        dragObject.setLook(lifted(dragObject, liftShadow, heldSince, 1 - way));  // It settles as it lands.
+        dragObject.setLook(lifted(dragObject, liftShadow, heldSince, heldRise, 1 - way));  // It settles as it lands.
     };
     returnMove.start(returnTime, ease::out, glide, [this] {
         onReturned();
