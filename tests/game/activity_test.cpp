@@ -119,6 +119,27 @@ TEST_F(Template, AHeldThingIsDrawnAboveWhereItLayWhereverTheFingerTookIt) {
     }
 }
 
+TEST_F(Template, AHeldThingAndItsShadowAreSeenWholeAtTheEdgeOfTheView) {
+    const Clip copy = activity->child("Dburger");
+    stage.root().addChild(activity->clip());
+    for (const Point finger : {Point{796, 476}, Point{4, 4}}) {
+        world.move(finger);
+        stage.handle([&] { activity->carry(copy); });
+        world.tick();
+        const Rect drawn = drawnBox(copy);
+        EXPECT_TRUE(drawn.x >= 0 && drawn.y >= 0 && drawn.right() <= viewWidth && drawn.bottom() <= viewHeight)
+            << "held at " << finger.x << ", " << finger.y << ": " << drawn.x << ", " << drawn.y << " to "
+            << drawn.right() << ", " << drawn.bottom();
+        const Underlay& shadow = *copy.look().underlay;
+        const Rect shadowBox = shadow.clip.bounds();
+        const Point shadowOrigin = shadow.clip.toView({});
+        const Rect shadowDrawn = shadow.matrix.apply(
+            {shadowBox.x - shadowOrigin.x, shadowBox.y - shadowOrigin.y, shadowBox.width, shadowBox.height});
+        EXPECT_LE(copy.toView({}).y + shadowDrawn.bottom(), viewHeight) << "its shadow too";
+        stage.handle([&] { activity->removeDragObject(); });
+    }
+}
+
 TEST_F(Template, AFingerLeavesNoCursorBehindWhereTheMouseKeepsIt) {
     const Clip cursor = activity->child("bigHand");
     world.move({300, 200});

@@ -24,6 +24,8 @@ constexpr float swayDegrees = 2.5F;
 constexpr Duration swayPeriod = 1800ms;
 /// Of the thing's width.
 constexpr float shadowWidth = 0.8F;
+/// Between a held thing, or its shadow, and the edge of the view: it is seen whole, moved aside if need be.
+constexpr float edgeRoom = 4;
 
 /// How far above the finger a held copy must be drawn to stand `liftHeight` above `lay`, the thing that the finger
 /// took it from. A copy stands where its thing did when their origins meet, as after the way back; an invisible tap
@@ -36,6 +38,14 @@ float riseFrom(const Clip& lay, Point finger) {
     return liftHeight + std::max(0.0F, finger.y - layY);
 }
 
+/// How far a span from `low` to `high` must move to lie between `0` and `size`, `edgeRoom` inside them.
+float intoView(float low, float high, float size) {
+    if (high - low > size - 2 * edgeRoom) return (size - low - high) / 2;
+    if (low < edgeRoom) return edgeRoom - low;
+    if (high > size - edgeRoom) return size - edgeRoom - high;
+    return 0;
+}
+
 /// The look of `copy` held since `since`, `rise` above the finger, `share` of the way up: 1 while held, less as it
 /// settles.
 Looks lifted(const Clip& copy, const Clip& shadow, Duration since, float rise, float share) {
@@ -45,10 +55,17 @@ Looks lifted(const Clip& copy, const Clip& shadow, Duration since, float rise, f
         const float growth = 1 + liftGrowth * share;
         const Rect box = copy.bounds();
         const Point origin = copy.toView({});
+        const Matrix raised = Matrix::placed({0, -rise * share}, {growth, growth});
+        const Rect drawn = raised.apply({box.x - origin.x, box.y - origin.y, box.width, box.height});
+        const Point aside{intoView(origin.x + drawn.x, origin.x + drawn.right(), viewWidth),
+                          intoView(origin.y + drawn.y, origin.y + drawn.bottom(), viewHeight)};
         const float size = shadowWidth * box.width / std::max(shadow.bounds().width, 1.0F);
+        const float shadowHalfHeight = size * shadow.bounds().height / 2;
+        const float shadowY = std::min(box.bottom(), viewHeight - edgeRoom - shadowHalfHeight);
         const Underlay beneath{
-            shadow, Matrix::placed({box.centre().x - origin.x, box.bottom() - origin.y}, {size, size}), share};
-        return Look{Matrix::placed({0, -rise * share}, {growth, growth}, swayDegrees * share * swing), 1, beneath};
+            shadow, Matrix::placed({box.centre().x - origin.x + aside.x, shadowY - origin.y}, {size, size}), share};
+        const Point lift{aside.x, aside.y - rise * share};
+        return Look{Matrix::placed(lift, {growth, growth}, swayDegrees * share * swing), 1, beneath};
     };
 }
 
