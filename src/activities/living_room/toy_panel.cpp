@@ -37,6 +37,7 @@ void Step3_WumbleCat::closeToyPanel(std::string_view chosen) {
     busy = true;
     toyLabel = chosen;
     pose("toy3", toyLabel);
+    pose("chestToys", toyLabel);  // The chest keeps the toys that were not chosen.
     // Also for "normal": the back key can still undo a choice while the panel closes.
     hintH.clip["hint.thing.toyHint"].gotoAndStop(toyLabel);
     toyOption.gotoAndPlay("toyPlay2");

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <string>
+#include <variant>
+
+#include "platform/display/draw_list.h"
 
 #include "support/stage_checks.h"
 
@@ -37,6 +41,23 @@ TEST_P(LivingRoom, JealousKatyGoesOffToHerBath) {
     EXPECT_EQ(game.status().coins, 160);
 }
 
+/// The chest's own toys that are drawn on it.
+std::multiset<std::string> toysOnTheChest(Driver& game) {
+    const std::set<std::string> chestToys{"kitten_toys.snowman", "kitten_toys.duck", "pet.wool"};
+    const Rect chest = game.clip("toy3").bounds();
+    DrawList list;
+    game.platform().stage.draw(list);
+    std::multiset<std::string> seen;
+    for (const draw::Command& command : list) {
+        const auto* sprite = std::get_if<draw::Sprite>(&command);
+        if (sprite && chestToys.contains(sprite->picture->name) &&
+            chest.contains(sprite->matrix.apply(sprite->picture->box.centre()))) {
+            seen.insert(sprite->picture->name);
+        }
+    }
+    return seen;
+}
+
 TEST(LivingRoomSteps, EachToyHasItsOwnPlayAndSound) {
     const std::pair<std::string, std::string> toys[] = {
         {"toy01", "Toy1_Mouse_WumbleCat"}, {"toy02", "Toy2_Snowman_WumbleCat"}, {"toy03", "Toy3_Fish_WumbleCat"},
@@ -47,8 +68,14 @@ TEST(LivingRoomSteps, EachToyHasItsOwnPlayAndSound) {
         Driver game({.stage = 5});
         Player child(game);
         stories::playtimeUntilTheToyPanelIsOpen(child);
+        const std::multiset<std::string> onTheChest = toysOnTheChest(game);
         stories::giveToyToTibby(child, toy);
         EXPECT_EQ(game.clip("baby4").label(), "play_" + toy);
+        std::multiset<std::string> leftOnTheChest = onTheChest;
+        if (toy == "toy02") leftOnTheChest.erase("kitten_toys.snowman");
+        if (toy == "toy05") leftOnTheChest.erase("pet.wool");
+        if (toy == "toy06") leftOnTheChest.erase("kitten_toys.duck");
+        EXPECT_EQ(toysOnTheChest(game), leftOnTheChest) << "the others stay on the chest";
         child.waitUntil(sound, [&] { return game.isPlaying(sound); });
         if (toy == "toy05") stories::untangleTheKitten(child);
         child.awaitLabel("baby4", "laugh_toy");
