@@ -16,6 +16,9 @@ struct NoStory : Activity {
 
     void decideFirstAction() override {}
     void onTap() override {}
+
+    Clip kalvinFigure = child("kalvin");
+    Impatience kalvin{*this, kalvinFigure, 50, {}};
 };
 
 class Template : public testing::Test {
@@ -136,6 +139,25 @@ TEST_F(Template, AHeldThingAndItsShadowAreSeenWholeAtTheEdgeOfTheView) {
         const Rect shadowDrawn = shadow.matrix.apply(
             {shadowBox.x - shadowOrigin.x, shadowBox.y - shadowOrigin.y, shadowBox.width, shadowBox.height});
         EXPECT_LE(copy.toView({}).y + shadowDrawn.bottom(), viewHeight) << "its shadow too";
+        stage.handle([&] { activity->removeDragObject(); });
+    }
+}
+
+TEST_F(Template, AHeldThingMovesAsideFromAFaceButNotFromAPatients) {
+    const Clip copy = activity->child("Dburger");
+    stage.root().addChild(activity->clip());
+    const Clip figure = activity->kalvinFigure;
+    figure.show();
+    figure.gotoAndStop("normal_burger");
+    const Rect box = figure.bounds();
+    ASSERT_FALSE(box.empty());
+    const Rect face{box.x + box.width / 4, box.y, box.width / 2, box.height / 3};
+    for (const bool patient : {false, true}) {
+        activity->kalvin.faceKeptClear = !patient;
+        world.move({face.centre().x, face.bottom()});
+        stage.handle([&] { activity->carry(copy); });
+        world.tick();
+        EXPECT_EQ(drawnBox(copy).intersection(face).empty(), !patient) << (patient ? "a patient" : "a face");
         stage.handle([&] { activity->removeDragObject(); });
     }
 }

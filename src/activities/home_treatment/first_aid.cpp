@@ -47,6 +47,7 @@ Step4_WumbleCat::Step4_WumbleCat(Stage& stage, GameGlobals& game)
       kitten(*this, wumble, 50, kittenMoods()) {
     tibby.afterStep = [this] { sayIdleLine(); };
     kitten.afterStep = [this] { wounds.checkWounds(); };
+    kitten.faceKeptClear = false;
 }
 
 void Step4_WumbleCat::begin() {

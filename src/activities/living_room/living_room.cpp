@@ -57,6 +57,7 @@ Step3_WumbleCat::Step3_WumbleCat(Stage& stage, GameGlobals& game)
             "hitBowl", "hitBowlF", "hitBowlK", "hitBowlF1", "hitKitty", "hitWumble"});
     tibby.copy = child("Dbaby");
     mom.copy = child("Dmom");
+    keepFaceClear(currentKaty);
 }
 
 /// On her pouffe she has a family of four moods of its own.

@@ -42,6 +42,7 @@ Step7_WumbleCat::Step7_WumbleCat(Stage& stage, GameGlobals& game)
     : Activity(stage, game, {.scene = "Step7_WumbleCat", .soundKeys = soundKeys}) {
     pose("bandageChk", "uncheck");
     kitten.afterStep = [this] { checkWounds(); };
+    kitten.faceKeptClear = false;
 }
 
 void Step7_WumbleCat::begin() {

@@ -93,6 +93,9 @@ public:
     bool isOver(std::string_view name) const { return isOver(child(name)); }
     /// Hangs a drag copy on the pointer, silently. With no `home` a miss leaves it on the finger.
     void carry(const Clip& copy, const Clip& home = {});
+    /// Held things keep clear of the face of whoever `figure`, a field of the story, shows; those of the characters
+    /// who grow impatient they keep clear of already.
+    void keepFaceClear(const Clip& figure) { otherFaces.push_back(&figure); }
     /// The usual pick of a thing: it clicks, `source` is hidden, and a miss takes the copy back there.
     void pickUp(const Clip& copy, const Clip& source);
     /// Empties the hands: the copy is parked out of view.
@@ -228,6 +231,9 @@ private:
     Duration heldSince{};
     /// How much higher than the finger the held thing is drawn, so that it stands above where it lay.
     float heldRise = 0;
+    /// The figures of the characters in view when it was taken up, whose faces it keeps clear of.
+    std::vector<Clip> facesInView;
+    std::vector<const Clip*> otherFaces;
     Clip bigHand;
     Clip btnPause;
     Clip coins;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "game/activity/activity.h"
 
@@ -38,6 +39,22 @@ float riseFrom(const Clip& lay, Point finger) {
     return liftHeight + std::max(0.0F, finger.y - layY);
 }
 
+/// Roughly where the face of a figure is: the top of it, about as deep as its head is wide.
+Rect faceOf(const Clip& figure) {
+    const Rect box = figure.bounds();
+    const float depth = std::min(box.height / 2, box.width * 0.7F);
+    return {box.x + box.width * 0.15F, box.y, box.width * 0.7F, depth};
+}
+
+/// How far aside a span from `low` to `high` must move to clear one from `left` to `right`: the shorter way, or none
+/// where it lies clear already.
+float besides(float low, float high, float left, float right) {
+    if (high <= left || low >= right) return 0;
+    const float toLeft = left - high;
+    const float toRight = right - low;
+    return -toLeft < toRight ? toLeft : toRight;
+}
+
 /// How far a span from `low` to `high` must move to lie between `0` and `size`, `edgeRoom` inside them.
 float intoView(float low, float high, float size) {
     if (high - low > size - 2 * edgeRoom) return (size - low - high) / 2;
@@ -47,9 +64,10 @@ float intoView(float low, float high, float size) {
 }
 
 /// The look of `copy` held since `since`, `rise` above the finger, `share` of the way up: 1 while held, less as it
-/// settles.
-Looks lifted(const Clip& copy, const Clip& shadow, Duration since, float rise, float share) {
-    return [copy, shadow, since, rise, share](Duration now) {
+/// settles. It moves aside from the faces of `figures`.
+Looks lifted(const Clip& copy, const Clip& shadow, const std::vector<Clip>& figures, Duration since, float rise,
+             float share) {
+    return [copy, shadow, figures, since, rise, share](Duration now) {
         const float swing = std::sin(2 * std::numbers::pi_v<float> * static_cast<float>((now - since).count()) /
                                      static_cast<float>(swayPeriod.count()));
         const float growth = 1 + liftGrowth * share;
@@ -57,8 +75,14 @@ Looks lifted(const Clip& copy, const Clip& shadow, Duration since, float rise, f
         const Point origin = copy.toView({});
         const Matrix raised = Matrix::placed({0, -rise * share}, {growth, growth});
         const Rect drawn = raised.apply({box.x - origin.x, box.y - origin.y, box.width, box.height});
-        const Point aside{intoView(origin.x + drawn.x, origin.x + drawn.right(), viewWidth),
-                          intoView(origin.y + drawn.y, origin.y + drawn.bottom(), viewHeight)};
+        Point aside{0, 0};
+        for (const Clip& figure : figures) {
+            const Rect face = faceOf(figure);
+            if (drawn.y + origin.y >= face.bottom() || drawn.bottom() + origin.y <= face.y) continue;
+            aside.x += besides(origin.x + drawn.x + aside.x, origin.x + drawn.right() + aside.x, face.x, face.right());
+        }
+        aside.x += intoView(origin.x + drawn.x + aside.x, origin.x + drawn.right() + aside.x, viewWidth);
+        aside.y = intoView(origin.y + drawn.y, origin.y + drawn.bottom(), viewHeight);
         const float size = shadowWidth * box.width / std::max(shadow.bounds().width, 1.0F);
         const float shadowHalfHeight = size * shadow.bounds().height / 2;
         const float shadowY = std::min(box.bottom(), viewHeight - edgeRoom - shadowHalfHeight);
@@ -76,10 +100,16 @@ void Activity::carry(const Clip& copy, const Clip& home) {
         removeDragObject();
         heldSince = stage.now();
         heldRise = riseFrom(home ? home : tapped, stage.pointer());
+        facesInView.clear();
+        for (const Impatience* character : characters) {
+            if (character->faceKeptClear) facesInView.push_back(character->figure);
+        }
+        for (const Clip* figure : otherFaces) facesInView.push_back(*figure);
+        std::erase_if(facesInView, [](const Clip& figure) { return !figure || !figure.isVisible(); });
     }
     dragObject = copy;
     targetObject = home;
-    copy.setLook(lifted(copy, liftShadow, heldSince, heldRise, 1));
+    copy.setLook(lifted(copy, liftShadow, facesInView, heldSince, heldRise, 1));
     copy.show();
     copy.setTaps(false, false);
     copy.bringToFront();
@@ -118,7 +148,8 @@ void Activity::returnItem(Point place) {
     const Point from = stage.pointer();
     const auto glide = [this, from, place](float way) {
         dragObject.moveTo({from.x + (place.x - from.x) * way, from.y + (place.y - from.y) * way});
-        dragObject.setLook(lifted(dragObject, liftShadow, heldSince, heldRise, 1 - way));  // It settles as it lands.
+        dragObject.setLook(
+            lifted(dragObject, liftShadow, facesInView, heldSince, heldRise, 1 - way));  // It settles as it lands.
     };
     returnMove.start(returnTime, ease::out, glide, [this] {
         onReturned();

@@ -29,6 +29,8 @@ public:
     int responseTime = 0;
     /// The character's own drag copy: nobody grows impatient while being carried.
     Clip copy;
+    /// A held thing moves aside from this character's face; not from a patient's, which is what it is held to.
+    bool faceKeptClear = true;
     /// Called each time a step is due, after it and whether or not a row applied; also after a miss.
     std::function<void()> afterStep;
 
