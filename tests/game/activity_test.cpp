@@ -160,6 +160,20 @@ TEST_F(Template, AHeldThingMovesAsideFromAFaceButNotFromAPatients) {
         EXPECT_EQ(drawnBox(copy).intersection(face).empty(), !patient) << (patient ? "a patient" : "a face");
         stage.handle([&] { activity->removeDragObject(); });
     }
+
+    // Furniture on the nearer side sends it round the other way.
+    activity->kalvin.faceKeptClear = true;
+    stage.handle([&] { activity->carry(copy); });
+    world.tick();
+    const Rect nearer = drawnBox(copy);
+    stage.handle([&] { activity->removeDragObject(); });
+    const Clip table = activity->clip().addNew("LiftShadow");
+    table.moveTo(nearer.centre());
+    activity->keepAsideOff(table);
+    stage.handle([&] { activity->carry(copy); });
+    world.tick();
+    EXPECT_TRUE(drawnBox(copy).intersection(table.bounds()).empty());
+    EXPECT_TRUE(drawnBox(copy).intersection(face).empty());
 }
 
 TEST_F(Template, AFingerLeavesNoCursorBehindWhereTheMouseKeepsIt) {

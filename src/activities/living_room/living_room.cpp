@@ -58,6 +58,7 @@ Step3_WumbleCat::Step3_WumbleCat(Stage& stage, GameGlobals& game)
     tibby.copy = child("Dbaby");
     mom.copy = child("Dmom");
     keepFaceClear(currentKaty);
+    keepAsideOff(child("table"));
 }
 
 /// On her pouffe she has a family of four moods of its own.

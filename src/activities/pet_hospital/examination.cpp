@@ -54,6 +54,8 @@ Step6_WumbleCat::Step6_WumbleCat(Stage& stage, GameGlobals& game)
     : Activity(stage, game, {.scene = "Step6_WumbleCat", .soundKeys = soundKeys}) {
     putAway({"baby1", "baby2", "baby3", "mom1", "wumble1", "medicines"});
     disarm({"bandage", "hitDustbin", "hitBaby1", "hitBaby2", "balloon", "wumble", "hitWumble1", "pad"});
+    keepAsideOff(child("trolley"));
+    keepAsideOff(child("table"));
 }
 
 void Step6_WumbleCat::begin() {

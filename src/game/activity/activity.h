@@ -20,6 +20,12 @@
 
 namespace wumble {
 
+/// What a held thing keeps clear of as it moves aside.
+struct Clearance {
+    std::vector<Clip> faces;
+    std::vector<Clip> furniture;
+};
+
 /// How every activity is played: tap a thing to pick it up, tap again to put it down. This class runs the order of
 /// a tick and of a tap, the carrying, the screen furniture and the end cards; a derived class tells the story by
 /// overriding the hooks. What its clips' scripts need is public.
@@ -96,6 +102,8 @@ public:
     /// Held things keep clear of the face of whoever `figure`, a field of the story, shows; those of the characters
     /// who grow impatient they keep clear of already.
     void keepFaceClear(const Clip& figure) { otherFaces.push_back(&figure); }
+    /// A held thing that moves aside from a face goes the other way sooner than onto `piece`.
+    void keepAsideOff(const Clip& piece) { heldClear.furniture.push_back(piece); }
     /// The usual pick of a thing: it clicks, `source` is hidden, and a miss takes the copy back there.
     void pickUp(const Clip& copy, const Clip& source);
     /// Empties the hands: the copy is parked out of view.
@@ -231,8 +239,8 @@ private:
     Duration heldSince{};
     /// How much higher than the finger the held thing is drawn, so that it stands above where it lay.
     float heldRise = 0;
-    /// The figures of the characters in view when it was taken up, whose faces it keeps clear of.
-    std::vector<Clip> facesInView;
+    /// The figures of the characters in view when it was taken up, whose faces it keeps clear of, and the furniture.
+    Clearance heldClear;
     std::vector<const Clip*> otherFaces;
     Clip bigHand;
     Clip btnPause;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/activity/activity.h"
+#include "platform/display/ranges.h"
 
 namespace wumble {
 namespace {
@@ -46,13 +47,34 @@ Rect faceOf(const Clip& figure) {
     return {box.x + box.width * 0.15F, box.y, box.width * 0.7F, depth};
 }
 
-/// How far aside a span from `low` to `high` must move to clear one from `left` to `right`: the shorter way, or none
-/// where it lies clear already.
-float besides(float low, float high, float left, float right) {
-    if (high <= left || low >= right) return 0;
-    const float toLeft = left - high;
-    const float toRight = right - low;
-    return -toLeft < toRight ? toLeft : toRight;
+/// How far sideways a box must move to cover none of the faces of `figures`, to the left for a `way` of -1 and to the
+/// right for 1; none where it covers none.
+float pastFaces(const Rect& box, const std::vector<Clip>& figures, float way) {
+    float shift = 0;
+    for (std::size_t pass = 0; pass < figures.size(); ++pass) {
+        const Rect moved{box.x + shift, box.y, box.width, box.height};
+        const auto covered =
+            ranges::find_if(figures, [&](const Clip& figure) { return !moved.intersection(faceOf(figure)).empty(); });
+        if (covered == figures.end()) break;
+        const Rect face = faceOf(*covered);
+        shift = way < 0 ? face.x - box.right() : face.right() - box.x;
+    }
+    return shift;
+}
+
+/// How far sideways a box must move to cover no face: the shorter way, unless that sets it on furniture.
+float asideFromFaces(const Rect& box, const Clearance& clear) {
+    const float left = pastFaces(box, clear.faces, -1);
+    if (left == 0) return 0;
+    const float right = pastFaces(box, clear.faces, 1);
+    const float shorter = -left < right ? left : right;
+    const float longer = shorter == left ? right : left;
+    const auto onFurniture = [&](float shift) {
+        const Rect moved{box.x + shift, box.y, box.width, box.height};
+        return ranges::any_of(clear.furniture,
+                              [&](const Clip& piece) { return !moved.intersection(piece.bounds()).empty(); });
+    };
+    return onFurniture(shorter) && !onFurniture(longer) ? longer : shorter;
 }
 
 /// How far a span from `low` to `high` must move to lie between `0` and `size`, `edgeRoom` inside them.
@@ -64,10 +86,9 @@ float intoView(float low, float high, float size) {
 }
 
 /// The look of `copy` held since `since`, `rise` above the finger, `share` of the way up: 1 while held, less as it
-/// settles. It moves aside from the faces of `figures`.
-Looks lifted(const Clip& copy, const Clip& shadow, const std::vector<Clip>& figures, Duration since, float rise,
-             float share) {
-    return [copy, shadow, figures, since, rise, share](Duration now) {
+/// settles. It moves aside from faces.
+Looks lifted(const Clip& copy, const Clip& shadow, const Clearance& clear, Duration since, float rise, float share) {
+    return [copy, shadow, clear, since, rise, share](Duration now) {
         const float swing = std::sin(2 * std::numbers::pi_v<float> * static_cast<float>((now - since).count()) /
                                      static_cast<float>(swayPeriod.count()));
         const float growth = 1 + liftGrowth * share;
@@ -75,12 +96,7 @@ Looks lifted(const Clip& copy, const Clip& shadow, const std::vector<Clip>& figu
         const Point origin = copy.toView({});
         const Matrix raised = Matrix::placed({0, -rise * share}, {growth, growth});
         const Rect drawn = raised.apply({box.x - origin.x, box.y - origin.y, box.width, box.height});
-        Point aside{0, 0};
-        for (const Clip& figure : figures) {
-            const Rect face = faceOf(figure);
-            if (drawn.y + origin.y >= face.bottom() || drawn.bottom() + origin.y <= face.y) continue;
-            aside.x += besides(origin.x + drawn.x + aside.x, origin.x + drawn.right() + aside.x, face.x, face.right());
-        }
+        Point aside{asideFromFaces({origin.x + drawn.x, origin.y + drawn.y, drawn.width, drawn.height}, clear), 0};
         aside.x += intoView(origin.x + drawn.x + aside.x, origin.x + drawn.right() + aside.x, viewWidth);
         aside.y = intoView(origin.y + drawn.y, origin.y + drawn.bottom(), viewHeight);
         const float size = shadowWidth * box.width / std::max(shadow.bounds().width, 1.0F);
@@ -100,16 +116,16 @@ void Activity::carry(const Clip& copy, const Clip& home) {
         removeDragObject();
         heldSince = stage.now();
         heldRise = riseFrom(home ? home : tapped, stage.pointer());
-        facesInView.clear();
+        heldClear.faces.clear();
         for (const Impatience* character : characters) {
-            if (character->faceKeptClear) facesInView.push_back(character->figure);
+            if (character->faceKeptClear) heldClear.faces.push_back(character->figure);
         }
-        for (const Clip* figure : otherFaces) facesInView.push_back(*figure);
-        std::erase_if(facesInView, [](const Clip& figure) { return !figure || !figure.isVisible(); });
+        for (const Clip* figure : otherFaces) heldClear.faces.push_back(*figure);
+        std::erase_if(heldClear.faces, [](const Clip& figure) { return !figure || !figure.isVisible(); });
     }
     dragObject = copy;
     targetObject = home;
-    copy.setLook(lifted(copy, liftShadow, facesInView, heldSince, heldRise, 1));
+    copy.setLook(lifted(copy, liftShadow, heldClear, heldSince, heldRise, 1));
     copy.show();
     copy.setTaps(false, false);
     copy.bringToFront();
@@ -149,7 +165,7 @@ void Activity::returnItem(Point place) {
     const auto glide = [this, from, place](float way) {
         dragObject.moveTo({from.x + (place.x - from.x) * way, from.y + (place.y - from.y) * way});
         dragObject.setLook(
-            lifted(dragObject, liftShadow, facesInView, heldSince, heldRise, 1 - way));  // It settles as it lands.
+            lifted(dragObject, liftShadow, heldClear, heldSince, heldRise, 1 - way));  // It settles as it lands.
     };
     returnMove.start(returnTime, ease::out, glide, [this] {
         onReturned();
