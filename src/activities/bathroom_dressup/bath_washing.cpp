@@ -300,7 +300,7 @@ std::vector<std::string> Bath::spotsLeft() const {
     } else if (holds("towel2")) {
         for (const std::string_view spot : waterSpotsOnKitten) {
             std::string name(spot);
-            std::ranges::replace(name, '.', '_');
+            std::replace(name.begin(), name.end(), '.', '_');
             add(currentWumble["wumble2"].find(spot), name);
         }
     }
