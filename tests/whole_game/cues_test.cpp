@@ -16,7 +16,7 @@ namespace {
 
 using testing::IsEmpty;
 
-constexpr const char* bubbles[] = {"hintH", "hintM", "hintK", "hintD", "hintJ",
+constexpr const char* bubbles[] = {"hintH", "hintM",   "hintK",   "hintD",  "hintJ",
                                    "hint",  "bubbleH", "bubbleJ", "bubbleR"};
 
 TEST(Cues, InACarryBubbleTheThingBeckonsUntilItIsHeldAndThenWhereItGoes) {
@@ -86,15 +86,18 @@ bool isOnAnOpenPanel(const Driver& game, Point touch) {
         std::string_view name;
         std::string_view open;
     };
-    constexpr Panel panels[] = {{"bandAidOption", "bandAidStop2"}, {"biscuitOption", "biscuitStop2"},
-                                {"toyOption", "toyStop2"},         {"treatOption", "treatStop2"},
-                                {"balloonOpt", "balloonStop2"},    {"bZoom", "biscuitStop2"},
-                                {"wigMC", "end"},                  {"bowMC", "end"},
+    constexpr Panel panels[] = {{"bandAidOption", "bandAidStop2"},
+                                {"biscuitOption", "biscuitStop2"},
+                                {"toyOption", "toyStop2"},
+                                {"treatOption", "treatStop2"},
+                                {"balloonOpt", "balloonStop2"},
+                                {"bZoom", "biscuitStop2"},
+                                {"wigMC", "end"},
+                                {"bowMC", "end"},
                                 {"photo", "stopForSign"}};
     for (Clip above = game.platform().stage.targetAt(touch); above; above = above.parent()) {
-        if (std::ranges::any_of(panels, [&](const Panel& panel) {
-                return above.name() == panel.name && above.isAt(panel.open);
-            })) {
+        if (std::ranges::any_of(
+                panels, [&](const Panel& panel) { return above.name() == panel.name && above.isAt(panel.open); })) {
             return true;
         }
     }
@@ -119,7 +122,8 @@ std::string cueAt(const Driver& game, Point touch, bool rubs) {
             if (rubs) {
                 // A hand that rubs or sweeps shows the stretch over which to move.
                 const std::string& gesture = shown.back().className();
-                if ((gesture == "RubHand" || gesture == "SweepingHand") && grown(object.bounds(), reach).contains(touch)) {
+                if ((gesture == "RubHand" || gesture == "SweepingHand") &&
+                    grown(object.bounds(), reach).contains(touch)) {
                     return path;
                 }
             } else if (target.contains(fingertip) || grown({touch.x, touch.y, 0, 0}, reach).contains(fingertip) ||

@@ -174,5 +174,4 @@ void Bath::showSecondPaw() {
     spotHand.afterPick();
 }
 
-
 }  // namespace wumble

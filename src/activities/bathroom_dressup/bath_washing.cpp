@@ -28,9 +28,9 @@ constexpr Foam foam[] = {
 constexpr std::string_view risingBubbles[] = {"bubbleAnim1", "bubbleAnim2", "bubbleAnim3"};
 constexpr Point towelAtKitten{370, 270};
 /// Where the kitten is wet after her shower.
-constexpr std::string_view waterSpotsOnKitten[] = {"face.water1",     "rightArm.water2", "leftArm.water2",
+constexpr std::string_view waterSpotsOnKitten[] = {"face.water1",      "rightArm.water2", "leftArm.water2",
                                                    "rightHand.water4", "leftHand.water4", "body.water6",
-                                                   "body.water7",     "rightLeg.water8", "leftLeg.water8"};
+                                                   "body.water7",      "rightLeg.water8", "leftLeg.water8"};
 constexpr int waterSpots = std::ssize(waterSpotsOnKitten);
 
 }  // namespace

@@ -56,8 +56,9 @@ inline void bathUntilThePawsShow(Player& child) {
 
 inline void bathScrubbing(Player& child) {
     const auto clean = [&] {
-        return std::ranges::none_of(child.game.clip("wumbleZoom.f1").children(),
-                                    [](const Clip& spot) { return spot.name().starts_with("dust") && spot.isVisible(); });
+        return std::ranges::none_of(child.game.clip("wumbleZoom.f1").children(), [](const Clip& spot) {
+            return spot.name().starts_with("dust") && spot.isVisible();
+        });
     };
     rubWhereShown(child, "wumbleZoom.f1", clean);
     child.awaitLabel("wumbleZoom.f1", "scrubber1");
