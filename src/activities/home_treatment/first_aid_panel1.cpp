@@ -234,7 +234,8 @@ void Step4_WumbleCat::highlightBandAids() {
     wounds.checkWounds();
     if (wounds.bandAids.empty()) return;
     playEffects("highlight");
-    showHint("peel_" + *wounds.bandAids.begin());
+    // A band-aid peeled before the glow came back is on its way to the dustbin, where the hand points.
+    if (!isCarrying()) showHint("peel_" + *wounds.bandAids.begin());
 }
 
 void Step4_WumbleCat::peelBandAid() {
