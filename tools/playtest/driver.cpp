@@ -95,6 +95,7 @@ bool Driver::tickUntil(const std::function<bool()>& done, int limit) {
 }
 
 void Driver::pointer(char action, Point point, Pointing by) {
+    if (beforePointer) beforePointer(action, point);
     if (recording) recording->pointer(action, point, by);
     switch (action) {
         case 'd': world->stage.pointerDown(point, by); break;

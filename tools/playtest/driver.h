@@ -56,6 +56,8 @@ public:
 
     /// Lets an observer take each tick over: it calls `Stage::advanceOneTick` itself, and looks.
     std::function<void()> passTick;
+    /// Lets an observer look before each pointer event ('d', 'm' or 'u') reaches the stage. It may let time pass.
+    std::function<void(char action, Point point)> beforePointer;
     /// Writes down from now on all that the game is given, and where that takes the player. It must outlive the
     /// driver's use.
     void record(Route& route) { recording = &route; }

@@ -141,6 +141,7 @@ void Bath::onTap() {
 }
 
 void Bath::afterTick() {
+    spotHand.tick();
     checkHair();
     showActs(plate, plateActs());
 }
@@ -187,6 +188,7 @@ void Bath::pickTool() {
         child("hintArr").gotoAndPlay(2);
     } else if (str == "hairDryer") {
         hintH.clip["hint"].gotoAndStop("h_move_dryer");
+        showHint("rub_dryer");
     } else if (str == "towel") {
         hideHint();
     } else {
@@ -322,7 +324,10 @@ void Bath::actHintH() {
         tibby.expect();
         busy = false;
     }
-    if (nextAction == "h_move_hand") markFoamPatches();
+    if (nextAction == "h_move_hand") {
+        markFoamPatches();
+        spotHand.afterPick();
+    }
     const Unlock* unlock = stepAskedFor(unlocks);
     if (!unlock) return;
     arm(unlock->prop);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/activity/activity.h"
+#include "game/activity/wound_hand.h"
 
 namespace wumble {
 
@@ -39,6 +40,7 @@ private:
     void touchKitten();
     void actHintH();
 
+    std::vector<std::string> spotsLeft() const;
     bool holds(std::string_view thing) const { return isCarrying(dragObj) && dragObj.isAt(thing); }
     void hold(std::string_view thing);
     void take(std::string_view thing);
@@ -184,6 +186,8 @@ private:
     /// The one bubble, which moves to whoever asks.
     HintBubble hintH{*this, "hintH", 5, [this] { actHintH(); }};
     Impatience tibby{*this, currentBaby, 35, tibbyMoods()};
+    /// Rubs over a spot still to be scrubbed, foamed or wiped, or taps on a nail still to be cut.
+    WoundHand spotHand{*this, [this] { return spotsLeft(); }};
 
     Beat afterLaugh = nullptr;
     /// The story's one short wait at a time, and what follows it.

@@ -39,7 +39,11 @@ void Bath::closeCloseUp() {
 
 void Bath::wumbleZoomIn() {
     busy = false;
-    if (showsTangle()) showHint("click_comb1");
+    if (showsTangle()) {
+        showHint("click_comb1");
+    } else {
+        spotHand.afterPick();
+    }
 }
 
 void Bath::wumbleZoomOut() {
@@ -76,7 +80,11 @@ void Bath::scrub(const Clip& spot) {
     if (!spot.name().starts_with("dust") || !spot.isWithin(wumbleZoom)) return;
     spot.hide();
     playEffects("pawScrubber");
-    if (++spotsScrubbed % dustSpotsOnPaw != 0) return;
+    spotHand.removeHint();
+    if (++spotsScrubbed % dustSpotsOnPaw != 0) {
+        spotHand.afterTouch();
+        return;
+    }
 
     f1()["sparkMC"].gotoAndPlay(2);
     if (f1().isAt("scrubber")) {
@@ -91,6 +99,7 @@ void Bath::pawSparkled() {
     if (f1().isAt("scrubber")) {
         dragObj.show();
         f1().gotoAndStop("scrubber1");
+        spotHand.afterPick();
     } else {
         closeCloseUp();
     }
@@ -136,6 +145,7 @@ void Bath::cutNail() {
     if (nail == std::end(nails)) return;
 
     removeDragObject();
+    spotHand.removeHint();
     f1()[nail->name].hide();
     currentNail = f1()[nail->paw][nail->name];
     const Clip cutter = f1()["cutter"];
@@ -153,6 +163,7 @@ void Bath::nailCutterDone() {
         return;
     }
     hold("nailCutter");
+    spotHand.afterTouch();
     if (nailsCut == nailsOnPaw) {
         after(breatherTicks, &Bath::showSecondPaw);
     }
@@ -160,6 +171,7 @@ void Bath::nailCutterDone() {
 
 void Bath::showSecondPaw() {
     f1().gotoAndStop("nailCutter1");
+    spotHand.afterPick();
 }
 
 }  // namespace wumble

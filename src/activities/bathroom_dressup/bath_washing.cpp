@@ -1,5 +1,7 @@
 // The two showers with the soap between them, the drain and the two towels.
 
+#include <algorithm>
+
 #include "activities/bathroom_dressup/bath.h"
 #include "platform/display/ranges.h"
 
@@ -25,7 +27,11 @@ constexpr Foam foam[] = {
 
 constexpr std::string_view risingBubbles[] = {"bubbleAnim1", "bubbleAnim2", "bubbleAnim3"};
 constexpr Point towelAtKitten{370, 270};
-constexpr int waterSpots = 9;
+/// Where the kitten is wet after her shower.
+constexpr std::string_view waterSpotsOnKitten[] = {"face.water1",      "rightArm.water2", "leftArm.water2",
+                                                   "rightHand.water4", "leftHand.water4", "body.water6",
+                                                   "body.water7",      "rightLeg.water8", "leftLeg.water8"};
+constexpr int waterSpots = std::ssize(waterSpotsOnKitten);
 
 }  // namespace
 
@@ -116,6 +122,10 @@ void Bath::rubFoam() {
     tibby.rest();
     currentBaby.gotoAndStop("normal");
     bathtub[rubbed->bubble]["b1"].nextFrame();
+    if (bathtub[rubbed->bubble]["b1"].isAt("appeared")) {
+        spotHand.removeHint();
+        spotHand.afterTouch();
+    }
     if (const Clip drop = child(rubbed->drop); drop.isAt("end")) drop.gotoAndPlay("ani1");
 
     const auto isFull = [&](const Foam& each) { return bathtub[each.bubble]["b1"].isAt("appeared"); };
@@ -236,6 +246,7 @@ void Bath::pickSecondTowel() {
     nextAction = "h_Dtowel1";
     hintH.clip["hint"].gotoAndStop(nextAction);
     hideHint();
+    spotHand.afterPick();
     currentWumble.setChildTaps(true);
     currentBaby.gotoAndStop("normal");
 }
@@ -246,7 +257,11 @@ void Bath::wipe(const Clip& spot) {
     spot.hide();
     tibby.rest();
     currentBaby.gotoAndStop("normal");
-    if (++spotsWiped < waterSpots) return;
+    spotHand.removeHint();
+    if (++spotsWiped < waterSpots) {
+        spotHand.afterTouch();
+        return;
+    }
 
     closeStep();
     nextAction.clear();
@@ -265,6 +280,31 @@ void Bath::askForDryer() {
     calmCats();
     checkToolsArray("towel");
     askForTool("fr_dryer");
+}
+
+/// The spots of the step at hand that the hint hand may point at, by the names of its frames.
+std::vector<std::string> Bath::spotsLeft() const {
+    std::vector<std::string> left;
+    const auto add = [&](const Clip& spot, const std::string& name) {
+        if (spot && spot.isVisible()) left.push_back(name);
+    };
+    if (wumbleZoom.isAt("tubStop2") && (holds("scrubber") || holds("nailCutter"))) {
+        const std::string_view kind = holds("scrubber") ? "dust" : "nail";
+        for (const Clip& spot : f1().children()) {
+            if (spot.name().starts_with(kind)) add(spot, spot.name());
+        }
+    } else if (nextAction == "h_move_hand") {
+        for (const Foam& each : foam) {
+            if (!bathtub[each.bubble]["b1"].isAt("appeared")) left.emplace_back(each.bubble);
+        }
+    } else if (holds("towel2")) {
+        for (const std::string_view spot : waterSpotsOnKitten) {
+            std::string name(spot);
+            std::replace(name.begin(), name.end(), '.', '_');
+            add(currentWumble["wumble2"].find(spot), name);
+        }
+    }
+    return left;
 }
 
 }  // namespace wumble

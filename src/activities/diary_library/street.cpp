@@ -86,13 +86,19 @@ void Step2_WumbleCat::onTap() {
 void Step2_WumbleCat::actHintH() {
     if (nextAction.starts_with("h_")) tibby.expect();
     if (nextAction.starts_with("m_")) armMia();
-    if (nextAction == "fr_seaSaw") arm("hitPickBoth");
+    if (nextAction == "fr_seaSaw") {
+        arm("hitPickBoth");
+        showHint("pickBoth");
+    }
 }
 
 void Step2_WumbleCat::actHintK() {
     if (nextAction.starts_with("fr_")) kalvin.expect();
     if (nextAction.starts_with("m_")) armMia();
-    if (nextAction == "fr_burger") arm("hitPickBurger");
+    if (nextAction == "fr_burger") {
+        arm("hitPickBurger");
+        showHint("pickBurger");
+    }
     if (nextAction == "fr_wannaGo") arm("kalvin");
     if (nextAction == "br_burger") {
         showHint("clickCat");

@@ -227,14 +227,19 @@ void Step4_WumbleCat::stickBandAid() {
     if (wounds.left("scratch").empty()) bandAidTimer.start();
 }
 
+/// They glow, and the hand taps on one of them: the glow alone did not tell a child that a tap takes one off.
 void Step4_WumbleCat::highlightBandAids() {
     canPeel = true;
     wounds.bandAidsGlow = true;
     wounds.checkWounds();
-    if (!wounds.bandAids.empty()) playEffects("highlight");
+    if (wounds.bandAids.empty()) return;
+    playEffects("highlight");
+    // A band-aid peeled before the glow came back is on its way to the dustbin, where the hand points.
+    if (!isCarrying()) showHint("peel_" + *wounds.bandAids.begin());
 }
 
 void Step4_WumbleCat::peelBandAid() {
+    hideHint();
     hintH.close();
     wounds.bandAids.erase(str);
     wounds.bandAidsGlow = false;

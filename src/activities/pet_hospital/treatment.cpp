@@ -67,6 +67,7 @@ void Step7_WumbleCat::afterTick() {
         if (nextAction.empty() && wumble.isAt("smell_powder")) checkToolsArray("powder");
     }
     offerTools();
+    showWhereBonesGo();
 }
 
 void Step7_WumbleCat::onDrop() {

@@ -35,6 +35,7 @@ private:
     bool holds(std::string_view label) const { return isCarrying() && dragObj.isAt(label); }
     bool mayPick(const std::string& tool) const;
     void offerTools() const;
+    void showWhereBonesGo() const;
     void pickTool(const std::string& tool);
     void attachDragObject(const Clip& source);
     void actProp();

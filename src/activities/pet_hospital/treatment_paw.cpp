@@ -68,6 +68,17 @@ void Step7_WumbleCat::replayBoneTray() {
     boneTray.gotoAndPlay(2);
 }
 
+/// The hand carries one bone at a time from the tray to its slot: the one in hand, else the next still loose.
+void Step7_WumbleCat::showWhereBonesGo() const {
+    const bool isSetting = xRayZoom.isAt("xrayStop2") && boneTray.isAt("boneTrayStop2") && !busy && !boneArray.empty();
+    if (!isSetting) {
+        if (hand.label().starts_with("set_")) hideHint();
+        return;
+    }
+    const std::string bone = isCarrying() ? dragObj.label() : boneArray.front();
+    if (!hand.isAt("set_" + bone)) showHint("set_" + bone);
+}
+
 void Step7_WumbleCat::placeBone() {
     slotOf(dragObj.label()).setAlpha(1);
     std::erase(boneArray, dragObj.label());

@@ -60,6 +60,7 @@ void Visit::tapChoice() {
 }
 
 void Visit::openPanel(const Choice& choice) {
+    hasSeenChoices = true;
     hintH.clip.hide();
     hideHint();
     busy = true;
@@ -92,6 +93,9 @@ void Visit::pannelGone() {
         starAnim.gotoAndPlay(2);
         playEffects("star_appear");
     }
+    // The jug or jar has been seen, and now the thing itself invites.
+    pose(choice.container, "still");
+    beckon("beckon");
     showHint(hasChosen ? choice.handIfChosen : choice.handIfNot);
     hintH.clip.show();
     tibby.expect();

@@ -178,7 +178,9 @@ void Step10_WumbleCat::forgetTarget() {
 }
 
 /// Starts or stops the hopping and twinkling of the thing that this step begins with. Figures have no such `lure`.
+/// While a choice of flavours is on offer, its jug or jar beckons instead: one thing invites at a time.
 void Step10_WumbleCat::beckon(std::string_view label) const {
+    if (currentChoice() && !hasSeenChoices) label = "still";
     if (const Clip lure = child(currentStep()->sources[0]).find("lure")) lure.gotoAndStop(label);
 }
 

@@ -252,6 +252,8 @@ private:
 
     /// A juice or a food has been chosen on the panel.
     bool hasChosen = false;
+    /// The panel of flavours has been opened: from then on the thing itself beckons, not its jug or jar.
+    bool hasSeenChoices = false;
     /// The eating sound has been started by Katy's eating pose, which does so once only.
     bool petEating = false;
     int loopCnt = 0;  ///< The camera's shakes.

@@ -2,17 +2,25 @@
 
 // How a child plays the bath, in stretches, from the knock at the door to the reward card's Next button.
 
+#include <algorithm>
+#include <functional>
+
 #include "playtest/player.h"
 
 namespace wumble::stories {
 
 inline constexpr std::string_view kittenInTub = "bathtub.wumble1";
 
-/// Moves over each of the spots inside `holder`, which must lie open to the pointer, and checks that it goes.
-inline void wipeAway(Player& child, const std::string& holder, std::initializer_list<const char*> spots) {
-    for (const char* name : spots) {
-        const Clip spot = child.game.clip(holder + '.' + name);
-        child.rub(holder + '.' + name, [&] { return !spot.isVisible(); });
+/// Rubs each spot that the hand points at, until `done`. The hand's frame is "show_" and the spot's path within
+/// `holder`, with "_" for its dots.
+inline void rubWhereShown(Player& child, const std::string& holder, const std::function<bool()>& done) {
+    while (!done()) {
+        child.waitUntil("the hand at a spot", [&] { return child.game.clip("hand").label().starts_with("show_"); });
+        child.awaitHand(child.game.clip("hand").label());
+        std::string spot = child.game.clip("hand").label().substr(5);
+        std::ranges::replace(spot, '_', '.');
+        const Clip shown = child.game.clip(holder + '.' + spot);
+        child.rub(holder + '.' + spot, [&] { return !shown.isVisible() || done(); });
         child.wait(2);
     }
 }
@@ -47,9 +55,14 @@ inline void bathUntilThePawsShow(Player& child) {
 }
 
 inline void bathScrubbing(Player& child) {
-    wipeAway(child, "wumbleZoom.f1", {"dust1", "dust2", "dust3", "dust4", "dust5", "dust6", "dust7"});
+    const auto clean = [&] {
+        return std::ranges::none_of(child.game.clip("wumbleZoom.f1").children(), [](const Clip& spot) {
+            return spot.name().starts_with("dust") && spot.isVisible();
+        });
+    };
+    rubWhereShown(child, "wumbleZoom.f1", clean);
     child.awaitLabel("wumbleZoom.f1", "scrubber1");
-    wipeAway(child, "wumbleZoom.f1", {"dust01", "dust02", "dust03", "dust04", "dust05", "dust06", "dust07"});
+    rubWhereShown(child, "wumbleZoom.f1", clean);
 }
 
 inline void bathSoaping(Player& child) {
@@ -66,8 +79,12 @@ inline void bathSoaping(Player& child) {
 
 inline void bathWashing(Player& child) {
     bathSoaping(child);
-    for (const std::string foam : {"bubble5", "bubble4", "bubble3", "bubble2", "bubble1"}) {
-        child.rub("bathtub." + foam, [&] { return child.game.clip("bathtub." + foam + ".b1").isAt("appeared"); });
+    const auto foamed = [&] { return child.game.status().next != "h_move_hand"; };
+    while (!foamed()) {
+        child.waitUntil("the hand at the foam", [&] { return child.game.clip("hand").label().starts_with("show_"); });
+        child.awaitHand(child.game.clip("hand").label());
+        const std::string foam = "bathtub." + child.game.clip("hand").label().substr(5);
+        child.rub(foam, [&] { return child.game.clip(foam + ".b1").isAt("appeared") || foamed(); });
     }
     child.awaitHand("click_fr_shower2");
     child.followHand();
@@ -84,9 +101,7 @@ inline void bathDrying(Player& child) {
     child.carry("katy", "hitKeepTowel");
     child.awaitHand("towel2");
     child.followHand();
-    wipeAway(child, "bathtub.wumble1.wumble2",
-             {"face.water1", "rightArm.water2", "leftArm.water2", "rightHand.water4", "leftHand.water4", "body.water6",
-              "body.water7", "rightLeg.water8", "leftLeg.water8"});
+    rubWhereShown(child, "bathtub.wumble1.wumble2", [&] { return child.game.status().next != "h_Dtowel1"; });
     child.awaitBubble("hintH", "fr_dryer");
     child.pick("hairDryer");
     child.rub(kittenInTub, handsEmpty);

@@ -115,10 +115,13 @@ inline void stickBandAid(Player& child) {
     child.tap(nextHurt(child));
 }
 
+/// Peels the glowing band-aid that the hand taps on, one after another.
 inline void peelBandAids(Player& child) {
-    for (const std::string place : {"body.bandAid2", "leftLeg.bandAid3", "leftArm.bandAid1"}) {
+    const std::string places[] = {"leftArm.bandAid1", "body.bandAid2", "leftLeg.bandAid3"};
+    for (const std::string& place : places) {
         const std::string path = "wumble.wumble1." + place;
         child.waitUntil(place + " to glow", [&] { return child.game.clip(path).hasGlow(); });
+        child.awaitHand("peel_" + place.substr(place.find('.') + 1));
         child.pick(path);
         throwAway(child);
     }

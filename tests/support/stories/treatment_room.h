@@ -90,7 +90,12 @@ inline void setBone(Player& child, const std::string& bone) {
 
 inline void xRay(Player& child) {
     openPuzzle(child);
-    for (const char* bone : {"bone3", "bone1", "bone4", "bone2"}) setBone(child, bone);
+    // Bone by bone, as the hand carries them.
+    for (int bone = 0; bone < 4; ++bone) {
+        child.waitUntil("the hand at a bone", [&] { return child.game.clip("hand").label().starts_with("set_"); });
+        child.awaitHand(child.game.clip("hand").label());
+        setBone(child, child.game.clip("hand").label().substr(4));
+    }
     child.awaitHand("pick_bandage");
 }
 
