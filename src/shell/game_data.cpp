@@ -22,6 +22,7 @@ void forEachKey(Progress& progress, Visit visit) {
 void GameData_SWCClass::initSharedObject(const std::string& versionNO) {
     store.open("WumbleCat" + versionNO);
     forEachKey(*this, [this](std::string_view key, auto& field) { field = store.get(key, field); });
+    TotalPaws = saneCoins(TotalPaws);
     updateSharedObject();
 }
 
