@@ -5,9 +5,12 @@ import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
 import {launch} from './support/browser.mjs';
+import {Child} from './support/child.mjs';
 import {
   armTablet, firstTouch, keepPicture, objectShown, soundAfterATap, startButton, tree, view, visit,
 } from './support/game.mjs';
+import {PageGame} from './support/page_game.mjs';
+import * as stories from './support/stories.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -151,6 +154,32 @@ test('the back key goes back in the page and reaches the game; its exit question
     assert.equal(await dialog.locator('button.yes').textContent(), 'YES!');
     await dialog.locator('button.yes').tap();
     await page.waitForURL(url => url.search === '?before');
+    assert.deepEqual(faults, []);
+  } finally {
+    await close();
+  }
+});
+
+test('every back key reaches the game, with no tap between them, until its exit question', async () => {
+  const {host, page, faults, close} = await visit(browser);
+  try {
+    await page.goto(`${host.address}?before`);
+    await page.goto(host.address);
+    const child = new Child(await PageGame.of(page));
+    await stories.fromTheLogoToTheCards(child);
+    await child.awaitObject('bonusClose', object => object.tapAt);
+
+    // The gift closes, the level selection goes back to the cover, and the cover asks whether to leave.
+    const answers = [
+      ['the gift closes', () => wumbleStatus().screen === 'selection' && wumbleTree('bonusClose').length === 0],
+      ['the cover', () => wumbleTree('welBtns').length > 0],
+      ['the exit question', () => wumbleTree('btnYes').length > 0],
+    ];
+    for (const [what, shows] of answers) {
+      await page.goBack();
+      await page.waitForFunction(shows, null, {timeout: 15000, polling: 100});
+      assert.ok(!page.url().includes('?before'), `still in the game: ${what}`);
+    }
     assert.deepEqual(faults, []);
   } finally {
     await close();
