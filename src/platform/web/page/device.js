@@ -188,10 +188,11 @@ const wumbleDevice = (() => {
       if (wakeLock && !wakeLock.released) return;
       navigator.wakeLock?.request('screen').then(lock => { wakeLock = lock; }, () => {});
     },
+    /// The page that opens knows nothing of the game's, neither its window nor its address; and so the game cannot
+    /// know whether the browser let the tab open.
     open(address) {
-      const tab = window.open(address, '_blank');
-      if (tab) tab.opener = null;  // The page that opens knows nothing of the game's.
-      return tab !== null;
+      window.open(address, '_blank', 'noopener,noreferrer');
+      return true;
     },
     processor() {
       const platform = navigator.platform || '';
