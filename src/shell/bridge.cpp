@@ -5,6 +5,6 @@
 namespace wumble {
 
 Bridge::Bridge(Platform& platform, Store& store)
-    : platform(platform), gameData(store), webGate(platform.stage, platform.browser) {}
+    : platform(platform), gameData(store, &platform.claim), webGate(platform.stage, platform.browser) {}
 
 }  // namespace wumble

@@ -7,6 +7,7 @@
 
 namespace wumble {
 
+class Claim;
 class Store;
 
 inline constexpr int levelCount = 5;
@@ -39,16 +40,19 @@ struct Progress {
 /// The player's progress, and the reader and writer of its store. Units change the fields and ask for a save.
 class GameData_SWCClass : public Progress {
 public:
-    explicit GameData_SWCClass(Store& store) : store(store) {}
+    /// Without a claim it always saves; with one, only while this copy of the game holds it.
+    explicit GameData_SWCClass(Store& store, const Claim* claim = nullptr) : store(store), claim(claim) {}
 
     /// Opens the store of this version and reads it; a value that is missing or of the wrong type keeps its default,
     /// and a count of coins outside the sane range is brought into it.
     void initSharedObject(const std::string& versionNO);
-    /// Writes every field and flushes the store. The fields hold for the rest of the run even if that fails.
+    /// Writes every field and flushes the store. The fields hold for the rest of the run even if that fails. While
+    /// another copy of the game holds the progress, nothing is written.
     void updateSharedObject();
 
 private:
     Store& store;
+    const Claim* claim;
 };
 
 }  // namespace wumble

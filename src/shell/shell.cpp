@@ -34,7 +34,7 @@ SWCClass::SWCClass(Platform& platform, UnitFinder unitFinder)
     guardOrientation();
     listen(stage.root(), event::activate, [this](const Event&) { handleActive(); });
     listen(stage.root(), event::deactivate, [this](const Event&) { handleDeactive(); });
-    gameData.initSharedObject(getAppVersion());
+    openProgress();
     listen(stage.root(), event::backKey, [this](const Event&) { onBackPressed(); });
 }
 

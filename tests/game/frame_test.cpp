@@ -82,7 +82,8 @@ protected:
     SimulatedBrowser browser;
     NoAnalytics analytics;
     SimulatedApplication application;
-    Platform platform{stage, content, audio, store, dialogs, browser, analytics, application};
+    SoleClaim claim;
+    Platform platform{stage, content, audio, store, dialogs, browser, analytics, application, claim};
     Host shell{platform, store};
     GameGlobals& game = shell.lasting<GameGlobals>();
     ActorPtr<WumbleCat> frame;
