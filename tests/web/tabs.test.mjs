@@ -13,6 +13,15 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
+/// Headless Chromium never hides a page, so the page is told as a browser tells it when its tab goes to the back.
+function setHidden(page, hidden) {
+  return page.evaluate(hidden => {
+    Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});
+    Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => (hidden ? 'hidden' : 'visible')});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
 /// The progress as the site's database holds it now.
 function kept(page) {
   return page.evaluate(async () => {
@@ -39,8 +48,11 @@ test('of two tabs one plays, the other takes over by touch with what the first s
     assert.deepEqual(await kept(second).then(({numberOfPaws, bonus}) => [numberOfPaws, bonus]), [150, false],
       'the second tab wrote nothing at its start');
 
-    // Its play button: the first tab lets go, and the second plays on from what the first saved.
+    // Its play button: the first tab, behind it, lets go at once, and the second plays on from what the first saved.
+    await setHidden(first, true);
     await two.press('btnPlayHere');
+    await second.waitForFunction(() => wumbleClaim.isHeld(), null, {timeout: 2500});
+    await setHidden(first, false);
     await one.awaitObject('btnPlayHere', object => object.tapAt);
     await first.waitForTimeout(1500);
     await keepPicture(first, 'open-elsewhere-after-playing');
@@ -50,7 +62,7 @@ test('of two tabs one plays, the other takes over by touch with what the first s
     await two.game.wait(36);
     assert.equal(await two.game.object('btnGet'), undefined, 'the gift is not given twice');
 
-    // And back: the first tab plays again from its cover.
+    // And back, with the second tab in view: its game lets go, and the first tab plays again from its cover.
     await one.press('btnPlayHere');
     await two.awaitObject('btnPlayHere', object => object.tapAt);
     await one.awaitObject('welBtns.BtnPlay', object => object.tapAt);
