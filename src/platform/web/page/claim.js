@@ -53,8 +53,12 @@ const wumbleClaim = (() => {
     if (!hasLocks) return decided();
     navigator.locks.request(name, {ifAvailable: true}, lock => {
       held = lock !== null;
-      decided();
-      if (!lock) return queue();
+      if (!lock) {
+        decided();
+        return queue();
+      }
+      // The records may have been read before a page that held the lock until a moment ago saved its last.
+      wumbleSaves.ready.then(() => wumbleSaves.reread()).catch(() => {}).then(decided);
       return keep();
     }).catch(error => { lost(error); decided(); });
   });
