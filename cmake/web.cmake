@@ -91,7 +91,7 @@ function(add_web_site)
   if(WUMBLE_PAGE_PROBE)
     # The last plays the first level through by touch, and holds a moment of it against the desktop build's picture.
     foreach(test IN ITEMS PlaysInThePageByTouch:page HoldsTheGameAsATabletDoes:device KeepsTheProgress:saves
-        PlaysTheFirstLevelByTouch:play)
+        PlaysTheFirstLevelByTouch:play PlaysInOneTabAtATime:tabs)
       string(REPLACE ":" ";" test ${test})
       list(GET test 0 name)
       list(GET test 1 file)

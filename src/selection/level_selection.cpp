@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/display/stage.h"
+#include "shell/game_data.h"
 
 namespace wumble {
 namespace {
@@ -133,7 +134,8 @@ void LevelSelection_Selection::getBonus() {
 
 /// However the gift is closed, the coins are given, and only once.
 void LevelSelection_Selection::grantBonus() {
-    if (std::exchange(state.getOneTimeBonus, false)) state.TotalPaws = state.totalScore += BonusScore;
+    if (std::exchange(state.getOneTimeBonus, false))
+        state.TotalPaws = state.totalScore = withCoins(state.totalScore, BonusScore);
     send(UPDATE_DATA);
 }
 

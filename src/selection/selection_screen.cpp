@@ -11,7 +11,7 @@ SelectionScreen::SelectionScreen(Bridge& shell)
     : Unit(shell.platform.stage), shell(shell), state(shell.lasting<SelectionState>()) {}
 
 void SelectionScreen::setPortal(std::string_view pType) {
-    shell.lasting<URLHandler>(shell.platform.browser).setPortal(pType);
+    shell.lasting<URLHandler>(shell.webGate).setPortal(pType);
 }
 
 void SelectionScreen::Main() {

@@ -11,6 +11,7 @@
 
 #include "platform/display/actor.h"
 #include "shell/game_data.h"
+#include "shell/grown_up_gate.h"
 
 namespace wumble {
 
@@ -19,7 +20,7 @@ struct Platform;
 /// What a unit uses of the shell. It outlives every unit.
 class Bridge {
 public:
-    Bridge(Platform& platform, Store& store) : platform(platform), gameData(store) {}
+    Bridge(Platform& platform, Store& store);
     virtual ~Bridge() = default;
 
     /// Switches to the unit that holds "welcome", "tutorial", "youWin" or "selection". The calling unit is unloaded
@@ -40,6 +41,8 @@ public:
 
     Platform& platform;
     GameData_SWCClass gameData;
+    /// The browser as the game opens it: every address waits for a grown-up.
+    GrownUpGate webGate;
 
     /// Routes the back key: "preloader" asks whether to exit, "menu" opens the unit's exit screen, and "play" leaves
     /// the key to the unit.

@@ -1,5 +1,6 @@
 #include "shell/game_data.h"
 
+#include "platform/services/claim.h"
 #include "platform/services/store.h"
 
 namespace wumble {
@@ -22,10 +23,12 @@ void forEachKey(Progress& progress, Visit visit) {
 void GameData_SWCClass::initSharedObject(const std::string& versionNO) {
     store.open("WumbleCat" + versionNO);
     forEachKey(*this, [this](std::string_view key, auto& field) { field = store.get(key, field); });
+    TotalPaws = saneCoins(TotalPaws);
     updateSharedObject();
 }
 
 void GameData_SWCClass::updateSharedObject() {
+    if (claim && !claim->isHeld()) return;
     forEachKey(*this, [this](std::string_view key, const auto& field) { store.set(key, field); });
     // The store reports a failure itself, and the next save tries again.
     store.flush();

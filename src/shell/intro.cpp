@@ -1,8 +1,6 @@
 // From the logo through the preloader to its start button. The chain is timed by its frames and waits for no load.
 
 #include "platform/display/stage.h"
-#include "platform/services/browser.h"
-#include "platform/services/platform.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
 
@@ -40,7 +38,7 @@ void SWCClass::registerIntroScripts() {
         clips[logo].at(1, [](SWCClass& shell, const Clip& self) {
             self.setButtonMode(true);
             shell.listen(self, event::click,
-                         [&shell](const Event&) { shell.platform.browser.open(std::string(settings::KWGLogo)); });
+                         [&shell](const Event&) { shell.webGate.open(std::string(settings::KWGLogo)); });
         });
     }
 }

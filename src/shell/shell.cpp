@@ -9,6 +9,7 @@
 #include "shell/settings.h"
 
 namespace wumble {
+
 namespace {
 
 /// Once the game lies on its side, it stays so.
@@ -33,7 +34,7 @@ SWCClass::SWCClass(Platform& platform, UnitFinder unitFinder)
     guardOrientation();
     listen(stage.root(), event::activate, [this](const Event&) { handleActive(); });
     listen(stage.root(), event::deactivate, [this](const Event&) { handleDeactive(); });
-    gameData.initSharedObject(getAppVersion());
+    openProgress();
     listen(stage.root(), event::backKey, [this](const Event&) { onBackPressed(); });
 }
 
@@ -65,7 +66,9 @@ void SWCClass::handleDeactive() {
 }
 
 void SWCClass::onBackPressed() {
-    if (GameState == "play") {
+    if (webGate.isAsking()) {
+        webGate.close();
+    } else if (GameState == "play") {
         if (loadedObject) loadedObject->onBackPressed_Game();
     } else if (GameState == "menu") {
         if (loadedObject) loadedObject->createExitPopup();

@@ -39,6 +39,12 @@ private:
     void onDown(const Event& click);
     void showModalExitQuestionDialog();
 
+    // Another copy of the game: progress.cpp.
+    void openProgress();
+    void letGoOfProgress();
+    void takeUpProgress();
+    void showElsewhere();
+
     // The unit loader.
     void prepareUnits();
     void loadUnit(const UnitKind& kind);
@@ -65,6 +71,8 @@ private:
     Timer prepareDelay{*this};
     Timer prepareSteps{*this};
     Clip loading;
+    /// Over everything while another copy of the game plays the progress.
+    Clip elsewhere;
     ActorPtr<Unit> loadedObject;
 };
 

@@ -12,6 +12,7 @@
 #include "playtest/probing.h"
 #include "playtest/simulated_services.h"
 #include "shell/settings.h"
+#include "support/grown_up.h"
 
 namespace wumble {
 namespace {
@@ -40,7 +41,7 @@ struct Host : Bridge {
 
 class GameFrame : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(content.load("game")); }
+    void SetUp() override { ASSERT_TRUE(content.load("shell") && content.load("game")); }
     void TearDown() override { EXPECT_THAT(stage.takeFaults(), IsEmpty()); }
 
     /// Through the tutorial card, as a level begins.
@@ -81,7 +82,8 @@ protected:
     SimulatedBrowser browser;
     NoAnalytics analytics;
     SimulatedApplication application;
-    Platform platform{stage, content, audio, store, dialogs, browser, analytics, application};
+    SoleClaim claim;
+    Platform platform{stage, content, audio, store, dialogs, browser, analytics, application, claim};
     Host shell{platform, store};
     GameGlobals& game = shell.lasting<GameGlobals>();
     ActorPtr<WumbleCat> frame;
@@ -265,6 +267,8 @@ TEST_F(GameFrame, TheCardPicturesItsStageAndItsLogoOpensTheSite) {
     EXPECT_EQ(objectAt(stage, "btnStart").parent().frame(), 7);
     EXPECT_EQ(objectAt(stage, "Coins.txtCoin").text(), "160");
     tap("circleLogo.btnLogo");
+    EXPECT_THAT(browser.opened, IsEmpty()) << "before a grown-up has answered";
+    for (const std::string& key : keysOfTheAnswer(objectAt(stage, "sum"))) tap(key);
     EXPECT_THAT(browser.opened, ElementsAre(settings::KWGLogo));
 }
 

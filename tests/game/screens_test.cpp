@@ -4,6 +4,7 @@
 
 #include "playtest/driver.h"
 #include "shell/settings.h"
+#include "support/grown_up.h"
 
 namespace wumble {
 namespace {
@@ -130,29 +131,75 @@ TEST_F(Menu, IsSilentWhileTheApplicationIsAway) {
     EXPECT_THAT(game.audio().volumeOf(music), Optional(FloatEq(0.7F * 0.3F)));
 }
 
-TEST_F(Menu, EachLinkOpensItsPageOnce) {
-    choose("BtnFacebook");
-    choose("BtnMoreGame");
-    choose("BtnCredit");
-    for (const char* button : {"btnUrl", "ourURL", "btnKWGUrl", "btnQRMUrl", "BtnBack"}) game.tap(button);
-    choose("BtnRate");
-    game.tap("BtnYes1");
-    game.tap("BtnYes2");
-
+TEST_F(Menu, EachLinkOpensItsPageOnceAGrownUpHasWorkedOutTheSum) {
     using namespace settings;
-    EXPECT_THAT(game.browser().opened, ElementsAre(socialPage, GPMore, siteURL, KWGLogo, QRMLogo, GPGame, GPGame));
+    const auto throughTheGate = [&](std::string_view page) {
+        ASSERT_TRUE(game.isShown("sum"));
+        EXPECT_THAT(game.browser().opened, IsEmpty()) << "nothing opens before the answer";
+        answerAsAGrownUp(game);
+        EXPECT_THAT(game.browser().opened, ElementsAre(page));
+        EXPECT_FALSE(game.find("sum")) << "and the question closes with it";
+        game.browser().opened.clear();
+    };
+    for (const auto& [button, page] : {std::pair{"BtnFacebook", socialPage}, {"BtnMoreGame", GPMore}}) {
+        choose(button);
+        throughTheGate(page);
+    }
+    choose("BtnCredit");
+    game.tap("btnUrl");
+    EXPECT_FALSE(game.find("sum"));
+    for (const auto& [button, page] : {std::pair{"ourURL", siteURL}, {"btnKWGUrl", KWGLogo}, {"btnQRMUrl", QRMLogo}}) {
+        game.tap(button);
+        throughTheGate(page);
+    }
+    game.tap("BtnBack");
+    choose("BtnRate");
+    for (const char* button : {"BtnYes1", "BtnYes2"}) {
+        game.tap(button);
+        throughTheGate(GPGame);
+    }
+    EXPECT_EQ(screen(), "rateScreen");
 }
 
-TEST_F(Menu, ARefusedAddressEndsOnlyThatTap) {
+TEST_F(Menu, AWrongAnswerTheCrossAndTheBackKeyCloseTheQuestionAndOpenNothing) {
+    choose("BtnRate");
+    const std::pair<const char*, void (*)(Driver&)> ways[] = {
+        {"a wrong answer", [](Driver& game) { answerAsAGrownUp(game, false); }},
+        {"the cross", [](Driver& game) { game.tap("gateClose"); }},
+        {"the back key", [](Driver& game) { game.back(); }},
+        {"taps beside the keys",
+         [](Driver& game) {
+             for (const Point point : {Point{20, 20}, Point{400, 460}, Point{200, 300}}) game.tap(point);
+             EXPECT_TRUE(game.isShown("sum")) << "they only miss";
+             game.tap("gateClose");
+         }},
+    };
+    for (const auto& [name, closeIt] : ways) {
+        SCOPED_TRACE(name);
+        game.tap("BtnYes2");
+        ASSERT_TRUE(game.isShown("sum"));
+        EXPECT_THAT(game.tapPoint("BtnNo"), std::nullopt) << "it lies over everything";
+        closeIt(game);
+        EXPECT_FALSE(game.find("sum"));
+        EXPECT_EQ(screen(), "rateScreen") << "the back key only closed the question";
+    }
+    EXPECT_THAT(game.browser().opened, IsEmpty());
+}
+
+TEST_F(Menu, AnAddressRefusedAfterTheAnswerChangesNothing) {
     choose("BtnRate");
     game.audio().started.clear();
     game.browser().refuses = true;
     game.tap("BtnYes2");
-    EXPECT_THAT(game.audio().started, IsEmpty());
+    EXPECT_THAT(game.audio().started, ElementsAre(buttonSound)) << "the tap is taken, by the question";
+    answerAsAGrownUp(game);
+    EXPECT_THAT(game.browser().opened, IsEmpty());
+    EXPECT_FALSE(game.find("sum"));
 
     game.browser().refuses = false;
     game.tap("BtnYes2");
-    EXPECT_THAT(game.audio().started, ElementsAre(buttonSound));
+    answerAsAGrownUp(game);
+    EXPECT_THAT(game.browser().opened, ElementsAre(settings::GPGame));
     EXPECT_EQ(screen(), "rateScreen");
 }
 

@@ -117,6 +117,17 @@ TEST(FirstVisit, WhatIsCutShortByTheBackKeyComesAgain) {
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
+TEST(FirstVisit, TheGiftStopsTheCoinsAtTheirMost) {
+    for (const int coins : {99'990, 2'147'483'600}) {
+        SCOPED_TRACE(coins);
+        Driver game({.screen = "selection", .record = {{"numberOfPaws", coins}}});
+        game.tick(10);
+        game.tap("bonusClose");
+        EXPECT_EQ(saved<int>(game, "numberOfPaws"), 99'999);
+        EXPECT_EQ(game.clip("Coins.txtCoin").text(), "99999");
+    }
+}
+
 TEST(Cards, EachCanBeReachedAndOpensTheTutorialOfItsFirstStage) {
     for (const auto& [level, stage] : {std::pair{1, 1}, {2, 3}, {3, 7}, {4, 10}, {5, 13}}) {
         SCOPED_TRACE(level);

@@ -44,5 +44,17 @@ TEST(Record, AMissingOrIllTypedKeyTakesItsDefaultAndTheOthersAreKept) {
     EXPECT_EQ(openedFrom(store), (Progress{.autoPanDone = true, .isLevelDone = {false, true}}));
 }
 
+TEST(Record, ACountOfCoinsOutsideTheSaneRangeIsBroughtIntoItWhenRead) {
+    const std::pair<std::int32_t, std::int32_t> cases[] = {
+        {160, 160}, {-40, 0}, {-2'147'483'647 - 1, 0}, {99'999, 99'999}, {100'000, 99'999}, {2'147'483'600, 99'999}};
+    for (const auto& [saved, read] : cases) {
+        SCOPED_TRACE(saved);
+        MemoryStore store;
+        store.saved["WumbleCat1"] = {{"numberOfPaws", saved}};
+        EXPECT_EQ(openedFrom(store).TotalPaws, read);
+        EXPECT_EQ(store.saved["WumbleCat1"].at("numberOfPaws"), Store::Value(read)) << "and saved so at the start";
+    }
+}
+
 }  // namespace
 }  // namespace wumble

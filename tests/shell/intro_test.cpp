@@ -4,6 +4,7 @@
 
 #include "playtest/driver.h"
 #include "shell/settings.h"
+#include "support/grown_up.h"
 
 namespace wumble {
 namespace {
@@ -66,9 +67,13 @@ TEST(Intro, LeavingSilencesTheLogoForGood) {
 TEST(Intro, BothFamilyLogosOpenTheFamilysSite) {
     Driver game;
     waitForStartButton(game);
-    game.tap("mc2.familyBadge");
-    game.tap("mc2.familyName");
+    for (const char* logo : {"mc2.familyBadge", "mc2.familyName"}) {
+        game.tap(logo);
+        EXPECT_FALSE(game.tapPoint(startButton)) << "the question lies over the preloader";
+        answerAsAGrownUp(game);
+    }
     EXPECT_THAT(game.browser().opened, ElementsAre(settings::KWGLogo, settings::KWGLogo));
+    EXPECT_TRUE(game.tapPoint(startButton));
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ struct ShellRun {
     SimulatedBrowser browser;
     TellingAnalytics analytics;
     Device device;
-    Platform platform{stage, content, audio, store, dialogs, browser, analytics, device};
+    SoleClaim claim;
+    Platform platform{stage, content, audio, store, dialogs, browser, analytics, device, claim};
     ActorPtr<SWCClass> shell;
 };
 

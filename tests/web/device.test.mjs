@@ -1,13 +1,16 @@
 // The page as a tablet holds the game, by real touch events: the view fitted in whole screen pixels, the logo's wait
 // for the first touch, fingers that are not the pointer, the turn picture, the back key through the page's history
-// with the exit question, links, and a hidden page.
+// with the exit question, links behind the grown-ups' question, and a hidden page.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
 import {launch} from './support/browser.mjs';
+import {Child} from './support/child.mjs';
 import {
   armTablet, firstTouch, keepPicture, objectShown, soundAfterATap, startButton, tree, view, visit,
 } from './support/game.mjs';
+import {PageGame} from './support/page_game.mjs';
+import * as stories from './support/stories.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -157,20 +160,61 @@ test('the back key goes back in the page and reaches the game; its exit question
   }
 });
 
-test('a link opens in a tab of its own', async () => {
+test('every back key reaches the game, with no tap between them, until its exit question', async () => {
+  const {host, page, faults, close} = await visit(browser);
+  try {
+    await page.goto(`${host.address}?before`);
+    await page.goto(host.address);
+    const child = new Child(await PageGame.of(page));
+    await stories.fromTheLogoToTheCards(child);
+    await child.awaitObject('bonusClose', object => object.tapAt);
+
+    // The gift closes, the level selection goes back to the cover, and the cover asks whether to leave.
+    const answers = [
+      ['the gift closes', () => wumbleStatus().screen === 'selection' && wumbleTree('bonusClose').length === 0],
+      ['the cover', () => wumbleTree('welBtns').length > 0],
+      ['the exit question', () => wumbleTree('btnYes').length > 0],
+    ];
+    for (const [what, shows] of answers) {
+      await page.goBack();
+      await page.waitForFunction(shows, null, {timeout: 15000, polling: 100});
+      assert.ok(!page.url().includes('?before'), `still in the game: ${what}`);
+    }
+    assert.deepEqual(faults, []);
+  } finally {
+    await close();
+  }
+});
+
+test('a link asks a grown-up first, and then opens in a tab that knows nothing of the game', async () => {
   const {context, page, faults, close} = await visit(browser);
   try {
     const fingers = await firstTouch(page);
     await startButton(page);
-    // The family's logo on the preloader links to its site, which this machine cannot reach.
+    // The family's logo on the preloader links to its site, which a page of the test stands in for.
     const asked = [];
-    context.on('request', request => asked.push(request.url()));
-    const [tab] = await Promise.all([
-      context.waitForEvent('page'),
-      fingers.tap((await objectShown(page, 'mc2.familyBadge', {tappable: true})).tapAt),
-    ]);
-    await tab.waitForLoadState().catch(() => {});
-    assert.ok(asked.includes('https://example.org/family'), asked.join(' '));
+    context.on('request', request => asked.push(request));
+    await context.route('https://example.org/**', route => route.fulfill({contentType: 'text/html', body: '<p>'}));
+    const tabs = [];
+    context.on('page', tab => tabs.push(tab));
+    const badge = (await objectShown(page, 'mc2.familyBadge', {tappable: true})).tapAt;
+    for (let tap = 0; tap < 6; tap++) await fingers.tap(badge);
+    const sum = await objectShown(page, 'sum');
+    await keepPicture(page, 'grown-ups-question');
+    assert.equal((await tree(page, 'key5'))[0]?.tapAt?.length, 2, 'the question takes the taps');
+    await page.waitForTimeout(500);
+    assert.equal(tabs.length, 0, 'nothing opens before the answer');
+
+    const [first, second] = sum.text.match(/\d+/g).map(Number);
+    const tab = context.waitForEvent('page');
+    for (const digit of String(first * second)) await fingers.tap((await objectShown(page, `key${digit}`, {tappable: true})).tapAt);
+    await (await tab).waitForLoadState();
+    const request = asked.find(each => each.url() === 'https://example.org/family');
+    assert.ok(request, asked.map(each => each.url()).join(' '));
+    assert.equal(await request.headerValue('referer'), null, 'no referrer');
+    assert.deepEqual(await tabs[0].evaluate(() => [window.opener, document.referrer]), [null, ''], 'no opener');
+    assert.equal(tabs.length, 1);
+    assert.equal((await tree(page, 'sum')).length, 0, 'the question has closed');
     assert.ok(page.url().startsWith('http://localhost'), 'the game stays where it is');
     assert.deepEqual(faults, []);
   } finally {

@@ -53,13 +53,15 @@ struct Driver::World {
     SimulatedBrowser browser;
     NoAnalytics analytics;
     SimulatedApplication application;
-    Platform platform{stage, content, audio, store, dialogs, browser, analytics, application};
+    SimulatedClaim claim;
+    Platform platform{stage, content, audio, store, dialogs, browser, analytics, application, claim};
     std::optional<Canvas> canvas;
     ActorPtr<SWCClass> shell;
 };
 
 Driver::Driver(const Start& start) : world(std::make_unique<World>(start)) {
     if (!world->content.load("shell")) throw std::runtime_error("cannot load shell.unit");
+    world->claim.held = !start.anotherCopyPlays;
     world->stage.handle([&] { world->shell = makeActor<SWCClass>(world->platform); });
     world->stage.handle([&] {
         if (start.stage != 0) {
@@ -156,6 +158,16 @@ void Driver::back() {
     notify(event::backKey);
 }
 
+void Driver::progressElsewhere() {
+    notify(event::progressElsewhere);
+    world->claim.held = false;
+}
+
+void Driver::progressHere() {
+    world->claim.held = true;
+    notify(event::progressHere);
+}
+
 void Driver::deactivate() {
     notify(event::deactivate);
 }
@@ -221,6 +233,10 @@ SimulatedBrowser& Driver::browser() const {
 
 SimulatedApplication& Driver::application() const {
     return world->application;
+}
+
+SimulatedClaim& Driver::claim() const {
+    return world->claim;
 }
 
 Store::Values Driver::savedRecord() const {

@@ -27,6 +27,7 @@ struct Start {
     std::string dataDir;   ///< Without one, nothing is read from or saved to disk.
     Store::Values record;  ///< Without `dataDir`: what earlier runs have saved, such as {{"numberOfPaws", 160}}.
     std::string unitsDir;  ///< In place of the unit files beside the program.
+    bool anotherCopyPlays = false;  ///< Another copy of the game holds the progress as this one starts.
 };
 
 /// The real game with its real content, on simulated services and a simulated clock.
@@ -80,6 +81,10 @@ public:
     void back();
     void deactivate();
     void activate();
+    /// Another copy of the game asks for the progress, and this one lets go of it.
+    void progressElsewhere();
+    /// This copy now holds the progress.
+    void progressHere();
 
     // Looking.
 
@@ -111,6 +116,7 @@ public:
     SimulatedDialogs& dialogs() const;
     SimulatedBrowser& browser() const;
     SimulatedApplication& application() const;
+    SimulatedClaim& claim() const;
     /// Without `dataDir`: what has been saved, ready to be the next run's `Start::record`.
     Store::Values savedRecord() const;
 

@@ -108,6 +108,7 @@ nlohmann::ordered_json describeShown(const Stage& stage, std::string_view path) 
                            {"box", {rounded(box.x), rounded(box.y), rounded(box.width), rounded(box.height)}},
                            {"tapAt", tapAt ? nlohmann::ordered_json{std::lround(tapAt->x), std::lround(tapAt->y)}
                                            : nlohmann::ordered_json()}});
+        if (!object.text().empty()) objects.back()["text"] = object.text();
     }
     return objects;
 }

@@ -51,7 +51,8 @@ Point RandomPlayer::somewhere() {
 
 void RandomPlayer::tapUnlessQuitting(Point point) {
     const std::string& name = game.platform().stage.targetAt(point).name();
-    if (mayQuit || (name != "btnHome" && name != "btnReplay")) game.tap(point);
+    // The level-up card's Home and Replay, and the pause screen's Home.
+    if (mayQuit || (name != "btnHome" && name != "btnReplay" && name != "BtnHome")) game.tap(point);
 }
 
 void RandomPlayer::drum() {

@@ -10,6 +10,7 @@
 #include "platform/services/application.h"
 #include "platform/services/audio.h"
 #include "platform/services/browser.h"
+#include "platform/services/claim.h"
 #include "platform/services/dialogs.h"
 
 namespace wumble {
@@ -64,6 +65,16 @@ public:
 private:
     Stage& stage;
     Answer pendingAnswer;
+};
+
+/// Held unless the run says otherwise; the driver hands it over as a host would.
+class SimulatedClaim : public Claim {
+public:
+    bool isHeld() const override { return held; }
+    void askForIt() override { ++asked; }
+
+    bool held = true;
+    int asked = 0;
 };
 
 class SimulatedBrowser : public Browser {

@@ -5,6 +5,7 @@
 #include "game/activity/activity.h"
 #include "game/activity/chain.h"
 #include "platform/display/ranges.h"
+#include "shell/game_data.h"
 
 namespace wumble {
 namespace {
@@ -35,7 +36,7 @@ void Activity::updateScoreBar() {
 void Activity::showPawScreen() {
     if (rewarded) return;
     rewarded = true;
-    game.totalScore += rewardCoins;
+    game.totalScore = withCoins(game.totalScore, rewardCoins);
 
     btnPause.setTaps(false, false);
     hideHint();
@@ -70,7 +71,7 @@ void Activity::showLevelUp() {
     removeDragObject();
 
     const Level& level = levelOf(stageNumber);
-    game.totalScore += level.coins;
+    game.totalScore = withCoins(game.totalScore, level.coins);
     game.TotalPaws = game.totalScore;
     game.*level.doneMark = true;
     game.recentlyPlayedLevel = level.nextCard;

@@ -20,7 +20,7 @@ WumbleCat::WumbleCat(Bridge& shell, ActivityFactory standIn)
     : Unit(shell.platform.stage),
       game(shell.lasting<GameGlobals>()),
       shell(shell),
-      links(shell.lasting<URLHandler>(shell.platform.browser)),
+      links(shell.lasting<URLHandler>(shell.webGate)),
       standIn(standIn) {
     links.setPortal("GP");
 }

@@ -27,6 +27,9 @@ inline constexpr std::string_view tick = "tick";
 inline constexpr std::string_view activate = "activate";
 inline constexpr std::string_view deactivate = "deactivate";
 inline constexpr std::string_view backKey = "backKey";
+/// Another copy of the game has asked for the player's progress, or this copy holds it now (platform/services/claim.h).
+inline constexpr std::string_view progressElsewhere = "progressElsewhere";
+inline constexpr std::string_view progressHere = "progressHere";
 
 }  // namespace event
 

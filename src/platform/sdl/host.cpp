@@ -13,6 +13,7 @@
 #include "platform/sdl/window.h"
 #include "platform/services/analytics.h"
 #include "platform/services/file_store.h"
+#include "platform/services/folder_claim.h"
 
 #ifdef __EMSCRIPTEN__
 #include "platform/web/device.h"
@@ -52,6 +53,23 @@ using sdl::SystemBrowser;
 using sdl::SystemDialogs;
 #endif
 
+std::unique_ptr<SharedClaim> claimFor(const Host::Options& options) {
+#ifdef __EMSCRIPTEN__
+    static_cast<void>(options);
+    return std::make_unique<web::PageClaim>();
+#else
+    // From the claim's own thread, so that a sleeping loop hears of it.
+    const auto wakeTheLoop = [] {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    };
+    const std::optional<std::filesystem::path> folder = options.dataDir ? options.dataDir : userDataFolder();
+    if (!folder) return std::make_unique<SoleClaim>();
+    return std::make_unique<FolderClaim>(*folder, wakeTheLoop);
+#endif
+}
+
 std::unique_ptr<Store> storeFor(const Host::Options& options) {
 #ifdef __EMSCRIPTEN__
     static_cast<void>(options);
@@ -67,6 +85,7 @@ struct Host::Parts {
     explicit Parts(const Options& options)
         : window(options.title.c_str(), options.fullscreen, content),
           store(storeFor(options)),
+          claim(claimFor(options)),
           application(options.version),
           stage(content, options.seed.value_or(freshSeed())) {
 #ifdef __EMSCRIPTEN__
@@ -100,12 +119,25 @@ struct Host::Parts {
         }
         input.endFrame();
         mixer.startDecoded();
+        deliverClaimChange();
 #ifdef __EMSCRIPTEN__
         for (int presses = web::takeBackPresses(); presses > 0 && !waits; --presses) stage.notify(event::backKey);
         dialogs.deliverAnswer(stage);
 #else
         dialogs.showPending(window.handle(), stage);
 #endif
+    }
+
+    /// Another copy of the game asked for the progress, and this one lets go once it has saved; or it has it now.
+    void deliverClaimChange() {
+        switch (claim->takeChange()) {
+            case SharedClaim::Change::asked:
+                stage.notify(event::progressElsewhere);
+                claim->letGo();
+                break;
+            case SharedClaim::Change::gained: stage.notify(event::progressHere); break;
+            case SharedClaim::Change::none: break;
+        }
     }
 
     /// The page may keep the game still; on the desktop it plays whenever it is shown.
@@ -141,12 +173,13 @@ struct Host::Parts {
     sdl::Window window;
     sdl::Mixer mixer{content};
     std::unique_ptr<Store> store;
+    std::unique_ptr<SharedClaim> claim;
     SystemDialogs dialogs;
     SystemBrowser browser;
     NoAnalytics analytics;
     SystemApplication application;
     Stage stage;
-    Platform platform{stage, content, mixer, *store, dialogs, browser, analytics, application};
+    Platform platform{stage, content, mixer, *store, dialogs, browser, analytics, application, *claim};
     sdl::Input input{stage};
     DrawList list;
     FrameStep pace;

@@ -6,6 +6,7 @@ class Analytics;
 class Application;
 class Audio;
 class Browser;
+class Claim;
 class Content;
 class Dialogs;
 class Stage;
@@ -21,6 +22,7 @@ struct Platform {
     Browser& browser;
     Analytics& analytics;
     Application& application;
+    Claim& claim;
 };
 
 }  // namespace wumble

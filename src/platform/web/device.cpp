@@ -27,6 +27,10 @@ EM_JS(void, pageAllowOrientations, (const char* types), {
     wumbleDevice.allowOrientations(UTF8ToString(types).split(' ').filter(type => type));
 });
 EM_JS(int, pageProcessor, (), { return ['other', 'ARM', 'x86'].indexOf(wumbleDevice.processor()); });
+EM_JS(bool, claimIsHeld, (), { return wumbleClaim.isHeld(); });
+EM_JS(void, claimAsk, (), { wumbleClaim.askForIt(); });
+EM_JS(int, claimChange, (), { return ['none', 'asked', 'gained'].indexOf(wumbleClaim.takeChange()); });
+EM_JS(void, claimLetGo, (), { wumbleClaim.letGo(); });
 // clang-format on
 
 std::function<void()> visibilityChanged;
@@ -59,6 +63,23 @@ void PageDialogs::deliverAnswer(Stage& stage) {
     const std::pair<Question, Answer> answered = *std::exchange(asked, std::nullopt);
     const std::string label = pageAnswerIsYes() ? answered.first.yes : answered.first.no;
     stage.handle([&] { answered.second(label); });
+}
+
+bool PageClaim::isHeld() const {
+    return claimIsHeld();
+}
+
+void PageClaim::askForIt() {
+    claimAsk();
+}
+
+SharedClaim::Change PageClaim::takeChange() {
+    constexpr std::array changes{Change::none, Change::asked, Change::gained};
+    return changes.at(std::max(0, claimChange()));
+}
+
+void PageClaim::letGo() {
+    claimLetGo();
 }
 
 bool PageBrowser::launch(const std::string& address) {

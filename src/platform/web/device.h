@@ -7,6 +7,7 @@
 
 #include "platform/services/application.h"
 #include "platform/services/browser.h"
+#include "platform/services/claim.h"
 #include "platform/services/dialogs.h"
 
 // The services of a phone or tablet as the page gives them (page/device.js), and what the page tells the host.
@@ -36,6 +37,16 @@ public:
 
 private:
     std::optional<std::pair<Question, Answer>> asked;
+};
+
+/// The site's lock, which one page holds; another page asks for it through a channel that all pages of the site
+/// hear (page/claim.js).
+class PageClaim : public SharedClaim {
+public:
+    bool isHeld() const override;
+    void askForIt() override;
+    Change takeChange() override;
+    void letGo() override;
 };
 
 /// A new tab.

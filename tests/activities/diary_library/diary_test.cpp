@@ -27,6 +27,15 @@ TEST_P(Diary, TheScrapbookEndsTheLastLevelAndSaves) {
     EXPECT_EQ(game.status().stage, 0);
 }
 
+TEST(DiarySteps, ALevelEndStopsTheCoinsAtTheirMost) {
+    Driver game({.stage = 14, .record = {{"numberOfPaws", 99'990}}});
+    Player child(game);
+    stories::scrapbook(child);
+
+    EXPECT_EQ(game.clip("levelUp.scoreBox.pawTxt").text(), "99999 Coins");
+    EXPECT_EQ(game.savedRecord().at("numberOfPaws"), Store::Value(99'999));
+}
+
 TEST(DiarySteps, CountOnlyOnceTheHandIsUp) {
     Driver game({.stage = 1});
     game.tick(9);

@@ -10,7 +10,7 @@
 // - Where the game refuses an orientation that the screen cannot be locked out of, a picture asks to turn the device
 //   back, and play waits.
 // - The device's back key or gesture goes back in the page's history: the page keeps an entry of its own to come
-//   back from, and hands the game its back key instead.
+//   back from, returns to it, and hands the game its back key instead, every time.
 'use strict';
 
 const wumbleDevice = (() => {
@@ -110,10 +110,12 @@ const wumbleDevice = (() => {
     document.addEventListener('touchmove', keepStill, {passive: false});
     for (const kind of ['pointerup', 'touchend', 'keydown']) document.addEventListener(kind, onTap, true);
 
+    // The back key leaves the page's own entry for the one beneath, and the page goes forward to it again at once:
+    // an entry added anew without a tap would be one that the next back key skips, straight out of the game.
     window.addEventListener('popstate', () => {
       if (history.state?.wumblecat === playEntry.wumblecat) return;
-      hasPlayEntry = false;
       backPresses++;
+      if (hasPlayEntry) history.forward();
     });
     document.addEventListener('visibilitychange', quietenWhileAway);
     // Before the game's own listener, which reads the canvas's size.
@@ -186,10 +188,11 @@ const wumbleDevice = (() => {
       if (wakeLock && !wakeLock.released) return;
       navigator.wakeLock?.request('screen').then(lock => { wakeLock = lock; }, () => {});
     },
+    /// The page that opens knows nothing of the game's, neither its window nor its address; and so the game cannot
+    /// know whether the browser let the tab open.
     open(address) {
-      const tab = window.open(address, '_blank');
-      if (tab) tab.opener = null;  // The page that opens knows nothing of the game's.
-      return tab !== null;
+      window.open(address, '_blank', 'noopener,noreferrer');
+      return true;
     },
     processor() {
       const platform = navigator.platform || '';

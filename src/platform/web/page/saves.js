@@ -52,8 +52,28 @@ const wumbleSaves = (() => {
     return aside;
   }
 
+  /// Reads every record again, as another page of the site may have saved since.
+  async function reread() {
+    if (database) await readAll();
+  }
+
+  /// Once every save asked for so far is kept or has failed: a new writing transaction waits for those before it.
+  function settled() {
+    if (!database) return Promise.resolve();
+    return new Promise(resolve => {
+      try {
+        const transaction = database.transaction(table, 'readwrite');
+        transaction.oncomplete = transaction.onabort = transaction.onerror = () => resolve();
+      } catch {
+        resolve();
+      }
+    });
+  }
+
   return {
     ready: start(),
+    reread,
+    settled,
 
     /// The record's text as it was read or last saved, or null; a record that is not text reads as empty.
     read(name) {

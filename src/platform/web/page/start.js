@@ -47,7 +47,8 @@ async function start() {
   }
   await window.siteReady;  // Once the site is kept for offline play, where that is done.
   // The progress is read before the game starts, which then finds it at once.
-  const [files] = await Promise.all([Promise.all(units.map(fetchUnit)), wumbleSaves.ready]);
+  // So is which of the site's pages plays it, where more than one is open.
+  const [files] = await Promise.all([Promise.all(units.map(fetchUnit)), wumbleSaves.ready, wumbleClaim.ready]);
   window.Module = {
     canvas: document.getElementById("canvas"),
     preRun: [() => {
