@@ -59,7 +59,8 @@ struct Driver::World {
 };
 
 Driver::Driver(const Start& start) : world(std::make_unique<World>(start)) {
-    if (!world->content.load("shell")) throw std::runtime_error("cannot load shell.unit");
+    if (!SWCClass::loadShellUnit(world->content, world->stage.scripts))
+        throw std::runtime_error("cannot load shell.unit");
     world->stage.handle([&] { world->shell = makeActor<SWCClass>(world->platform); });
     world->stage.handle([&] {
         if (start.stage != 0) {
