@@ -26,6 +26,7 @@ inline constexpr float farthestMove = 10'000;
 inline constexpr float mostScale = 100;
 
 /// A text field's letters, in view units, and its text, in bytes.
+inline constexpr float leastTextSize = 1;
 inline constexpr float textSize = 200;
 inline constexpr std::size_t textBytes = 1'000;
 

@@ -180,7 +180,7 @@ decltype(Placement::content) decodeContent(const json& record, const Links& link
                     optionalAt<Colour>(record, "outline"),
                     static_cast<Align>(whole<std::uint8_t>(record.at("align"), 0, 2))};
     // The lettering is set, and shrunk to fit, at this size and length.
-    require(field.size > 0 && field.size <= budget::textSize, "text of a size out of range");
+    require(field.size >= budget::leastTextSize && field.size <= budget::textSize, "text of a size out of range");
     require(field.text.size() <= budget::textBytes, "a text too long");
     return field;
 }

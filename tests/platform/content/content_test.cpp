@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/content/archive.h"
 #include "platform/content/budget.h"
 #include "platform/content/unit_format.h"
 #include "support/temporary_folder.h"
@@ -181,6 +182,66 @@ Files childrenOfOneRun(int classes, int children, int stances) {
     return files;
 }
 
+/// A unit file whose bytes have been changed behind its seal: `change` finds the headers by their signatures.
+std::string resealed(const std::string& unit, const std::function<void(std::string& bytes)>& change) {
+    std::string bytes = unit.substr(0, unit.size() - unit::sealSize);
+    change(bytes);
+    return sealed(bytes);
+}
+
+/// Every entry of the directory, and every entry's own header, where they lie in the file.
+std::vector<std::size_t> headersAt(const std::string& bytes, const std::string& signature) {
+    std::vector<std::size_t> found;
+    for (std::size_t at = bytes.find(signature); at != std::string::npos; at = bytes.find(signature, at + 1)) {
+        found.push_back(at);
+    }
+    return found;
+}
+
+TEST(Content, AnArchiveAsTheBakerNeverWritesItIsAFailedLoad) {
+    const Files files = smallUnit();
+    const std::string unit = unitFile(files);
+    const std::string directory = "PK\x01\x02";
+    const std::string header = "PK\x03\x04";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } lies[] = {
+        {"its files deflated", unitFile(files, true)},
+        {"an entry that points at another entry's header",
+         resealed(unit,
+                  [&](std::string& bytes) {
+                      const auto entries = headersAt(bytes, directory);
+                      bytes.replace(entries[1] + 42, 4, bytes, entries[0] + 42, 4);
+                  })},
+        {"an entry that runs into the next", resealed(unit,
+                                                      [&](std::string& bytes) {
+                                                          for (const std::size_t at : headersAt(bytes, directory))
+                                                              bytes[at + 20] = bytes[at + 24] = 120;
+                                                          for (const std::size_t at : headersAt(bytes, header))
+                                                              bytes[at + 18] = bytes[at + 22] = 120;
+                                                      })},
+    };
+    const TemporaryFolder folder;
+    for (const auto& lie : lies) {
+        folder.write("shell.unit", lie.bytes);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Content(folder.path).load("shell")) << lie.what;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("is missing, cut off or damaged"))
+            << lie.what;
+    }
+
+    // Its checksum is there to be checked, whatever the seal says.
+    folder.write("shell.unit", resealed(unit, [&](std::string& bytes) {
+                     for (const std::size_t at : headersAt(bytes, directory)) bytes[at + 16] ^= 1;
+                     for (const std::size_t at : headersAt(bytes, header)) bytes[at + 14] ^= 1;
+                 }));
+    const std::unique_ptr<Archive> archive = Archive::open(folder.path / "shell.unit");
+    ASSERT_TRUE(archive);
+    EXPECT_TRUE(archive->read("levels/top").empty());
+    EXPECT_EQ(archive->read("levels/top", 2).size(), 2) << "a part cannot be checked";
+}
+
 TEST(Content, ASmallUnitOfItsOwnLoadsAndShows) {
     const TemporaryFolder folder;
     folder.write("shell.unit", unitFile(smallUnit()));
@@ -335,7 +396,7 @@ TEST(Content, AUnitWhoseRecordsLieIsAFailedLoad) {
                }),
          "a box beyond"},
         {"text of size 100,000", text([](json& record) { record["size"] = 100'000; }), "text of a size out of range"},
-        {"text of size 0", text([](json& record) { record["size"] = 0; }), "text of a size out of range"},
+        {"text of size 0.001", text([](json& record) { record["size"] = 0.001; }), "text of a size out of range"},
         {"text of 200,000 words",
          text([](json& record) { record["text"] = std::string(400'000, 'a').replace(1, 1, " "); }), "a text too long"},
         {"a record of more bytes than the budget's",
