@@ -64,7 +64,10 @@ bool entriesLieApart(int descriptor, off_t size) {
     std::vector<std::pair<off_t, off_t>> spans;  // Where each entry begins and ends.
     std::size_t at = 0;
     for (std::uint32_t entry = 0; entry < count; ++entry) {
-        if (directory.size() - at < entrySize || littleEndian(directory, at, 4) != 0x02014b50) return false;
+        if (at > directory.size() || directory.size() - at < entrySize ||
+            littleEndian(directory, at, 4) != 0x02014b50) {
+            return false;
+        }
         const std::uint32_t method = littleEndian(directory, at + 10, 2);
         const std::uint32_t stored = littleEndian(directory, at + 20, 4);
         const off_t headerAt = littleEndian(directory, at + 42, 4);
