@@ -32,6 +32,6 @@ inline constexpr std::size_t textBytes = 1'000;
 
 /// The pixels of lettering set for one text field, and the texture memory that one frame may draw from.
 inline constexpr std::size_t letteringPixels = std::size_t{4} << 20;
-inline constexpr std::size_t frameTextureBytes = std::size_t{160} << 20;
+inline constexpr std::size_t frameTextureBytes = std::size_t{96} << 20;
 
 }  // namespace wumble::budget
