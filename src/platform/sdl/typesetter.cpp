@@ -120,7 +120,13 @@ Typesetter::Lettering Typesetter::set(const TextField& field, const std::string&
         shape = pageOf(em);
     }
     if (shape.pixels() > budget::letteringPixels) return {};
-    const auto [scale, outline, margin, pitch, width, height] = shape;
+    // Named apart, as the browser's compiler lets no lambda capture a structured binding.
+    const float scale = shape.scale;
+    const int outline = shape.outline;
+    const int margin = shape.margin;
+    const int pitch = shape.pitch;
+    const int width = shape.width;
+    const int height = shape.height;
     Surface page(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!page) return {};
 
