@@ -48,7 +48,7 @@ std::optional<Host::Options> parse(std::span<char*> arguments) {
 struct Game {
     explicit Game(const Host::Options& options) : host(options) {
         Platform& platform = host.platform();
-        if (!platform.content.load("shell")) {
+        if (!SWCClass::loadShellUnit(platform.content, platform.stage.scripts)) {
             // The reason has been said. Without its shell there is no loading clip to leave up: the game ends.
             throw std::runtime_error("Cannot load the specified file. (" + (unitsFolder() / "shell.unit").string() +
                                      ")");

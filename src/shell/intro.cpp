@@ -7,15 +7,12 @@
 namespace wumble {
 
 void SWCClass::startIntro() {
-    registerIntroScripts();
     clip().addNew("PreloaderScenery").setName("mc2");
     clip().addNew("PVR_Panvora_preloader_animationpre_74").setName("bar");
     clip().addNew("Mc_Logo_Intro_Animation_87").setName("orbexIntro");
 }
 
-void SWCClass::registerIntroScripts() {
-    Scripts& clips = stage.scripts;
-
+void SWCClass::registerIntroScripts(Scripts& clips) {
     clips["Mc_Logo_Intro_Animation_87"].at(131, [](SWCClass& shell) { shell.removeIntroOrbex(); });
 
     // The preloader has come in: its bar begins to fill, and the start button to get ready.

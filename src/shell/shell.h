@@ -11,6 +11,8 @@
 
 namespace wumble {
 
+class Content;
+
 /// The root of the game, which stays for the whole run. It shows the logo and the preloader, then holds one unit at
 /// a time, and routes the back key. The shell unit must have been read before it is made.
 ///
@@ -18,6 +20,10 @@ namespace wumble {
 class SWCClass : public Bridge, public Actor {
 public:
     explicit SWCClass(Platform& platform, UnitFinder unitFinder = findUnit);
+
+    /// Reads the shell's own unit and gives its clips their scripts, once, before the shell is made. False, with the
+    /// reason said, where the file cannot be read or does not fit the game: without it there is no loading clip.
+    static bool loadShellUnit(Content& content, Scripts& scripts);
 
     void loadRequiredGame(std::string_view screen) override;
 
@@ -56,7 +62,7 @@ private:
 
     // The logo and the preloader.
     void startIntro();
-    void registerIntroScripts();
+    static void registerIntroScripts(Scripts& clips);
     void removeIntroOrbex();
     void playGame(const Clip& startButton);
     void removePreloaderCompletly();

@@ -29,6 +29,18 @@ constexpr std::string_view portalOf(std::string_view edition) {
 
 }  // namespace
 
+bool SWCClass::loadShellUnit(Content& content, Scripts& scripts) {
+    if (!content.load("shell")) return false;
+    try {
+        registerIntroScripts(scripts);
+        return true;
+    } catch (const std::logic_error& error) {
+        // As for the other units: the index lacks a class that the shell has scripts for, or gives it fewer frames.
+        std::cerr << "shell.unit does not fit the game: " << error.what() << '\n';
+        return false;
+    }
+}
+
 void SWCClass::loadRequiredGame(std::string_view screen) {
     if (loadedObject) removeGame();
     addLoading();

@@ -176,5 +176,44 @@ J: {like: I})"},
     EXPECT_THAT(baked.faults, testing::UnorderedElementsAreArray(expected));
 }
 
+/// What the game would turn away when it reads the unit never reaches one.
+TEST(Faults, BeyondTheBudgetAreListedWithFileAndLine) {
+    std::string doubling;  // Each class places the next twice: the first grows into 2^18 - 1 instances.
+    for (int link = 0; link < 17; ++link) {
+        doubling += "L" + std::to_string(link) + ": {children: [L" + std::to_string(link + 1) + ", L" +
+                    std::to_string(link + 1) + "]}\n";
+    }
+    doubling += "L17: {children: [shape.red]}\n";
+    std::string manyChildren = "Crowd:\n  children:\n";
+    for (int child = 0; child < 8000; ++child) manyChildren += "    - {area: [0, 0, 1, 1]}\n";
+    std::string longRuns =
+        "Walk:\n  children:\n    - &walker {show: shape.red, keys: {1: {at: [0, 0]}, 10000: {at: [99, 0]}}}\n";
+    for (int child = 0; child < 100; ++child) longRuns += "    - *walker\n";
+    const Baked baked({{"a.yaml", R"(A:
+  children:
+    - {text: hi, box: [0, 0, 100, 20], size: 500}
+    - {text: )" + std::string(1001, 'w') +
+                                      R"(, box: [0, 0, 100, 20]}
+    - {area: [0, 0, 20000, 10]}
+    - {show: shape.red, scale: 1000}
+    - {show: shape.red, keys: {5: {at: [50000, 0]}}}
+)"},
+                       {"l.yaml", doubling},
+                       {"c.yaml", manyChildren},
+                       {"w.yaml", longRuns}});
+    std::vector<testing::Matcher<std::string>> expected;
+    for (const char* fault :
+         {"a.yaml:3: a size beyond the budget", "a.yaml:4: a text of 1001 bytes, beyond the budget",
+          "a.yaml:5: a box beyond the budget", "a.yaml:6: its at, scale, fit or keys place it beyond",
+          "a.yaml:7: its at, scale, fit or keys place it beyond",
+          "l.yaml:1: it grows into more instances than the budget's",
+          "l.yaml:2: it grows into more instances than the budget's",
+          "c.yaml:1: its record, or one that it holds, is beyond the budget",
+          "w.yaml:1: the game unit's clips hold 10100"}) {
+        expected.push_back(HasSubstr(fault));
+    }
+    EXPECT_THAT(baked.faults, testing::UnorderedElementsAreArray(expected));
+}
+
 }  // namespace
 }  // namespace wumble

@@ -73,7 +73,7 @@ struct TellingAnalytics : Analytics {
 
 struct ShellRun {
     void start() {
-        ASSERT_TRUE(content.load("shell"));
+        ASSERT_TRUE(SWCClass::loadShellUnit(content, stage.scripts));
         stage.handle([&] { shell = makeActor<SWCClass>(platform, findTellingUnit); });
     }
 

@@ -43,7 +43,7 @@ std::string contentsOf(zip_source_t* source) {
 
 }  // namespace
 
-std::string unitFile(const std::map<std::string, std::string>& files) {
+std::string unitFile(const std::map<std::string, std::string>& files, bool deflated) {
     const Source memory = sourceOf({});
     zip_t* archive = open(memory.get(), ZIP_TRUNCATE);
     const std::string room(unit::sealSize, ' ');
@@ -51,7 +51,8 @@ std::string unitFile(const std::map<std::string, std::string>& files) {
     for (const auto& [name, bytes] : files) {
         const zip_int64_t index =
             zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
-        ok = ok && index >= 0 && zip_set_file_compression(archive, index, ZIP_CM_STORE, 0) == 0;
+        ok = ok && index >= 0 &&
+             zip_set_file_compression(archive, index, deflated ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0) == 0;
     }
     if (!ok || zip_close(archive) != 0) {
         zip_discard(archive);

@@ -225,6 +225,8 @@ TEST(Endurance, AShellUnitFileThatLiesIsAFailedStart) {
         {withClipThatHoldsItself(files), "a clip that holds itself"},
         {deepIndex, "the index lies: not a record"},
         {withRecord(files, unit::indexFile, [](auto& index) { index = nlohmann::json::object(); }), "the index lies"},
+        {withRecord(files, unit::indexFile, [](auto& index) { index["classes"]["PreloaderProgress"] = 12; }),
+         "shell.unit does not fit the game: script for frame 38 of PreloaderProgress"},
     };
     for (const auto& [lie, reason] : lies) {
         folder.write("shell.unit", unitFile(lie));

@@ -6,6 +6,7 @@
 #include "bake/compiler.h"
 #include "bake/support.h"
 #include "bake/unit_writer.h"
+#include "platform/content/budget.h"
 #include "platform/content/unit_format.h"
 
 namespace wumble::bake {
@@ -20,6 +21,18 @@ struct UnitKind {
 
 /// The shell first, which stores what the others share.
 const std::array<UnitKind, 3> unitKinds{{{"shell", 30}, {"selection", 12}, {"game", 12}}};
+
+/// Itself and all that its timelines place on any of their frames, through every clip that it holds, as the game
+/// counts.
+std::int64_t instancesOf(const ClipDefinition& clip, std::map<const ClipDefinition*, std::int64_t>& counted) {
+    if (const auto known = counted.find(&clip); known != counted.end()) return known->second;
+    std::int64_t instances = 1;
+    for (const Placement& placement : clip.placements) {
+        const auto* inner = std::get_if<const ClipDefinition*>(&placement.content);
+        instances = std::min(instances + (inner ? instancesOf(**inner, counted) : 1), budget::instances + 1);
+    }
+    return counted[&clip] = instances;
+}
 
 std::string topFolder(const fs::path& file, const fs::path& content) {
     return *file.lexically_relative(content).begin();
@@ -113,9 +126,30 @@ private:
         }
     }
 
+    /// Each class, with what it holds, within the budget that the game keeps to when it reads the unit.
     void gather(const UnitKind& kind, UnitWriter& writer) {
+        std::map<const ClipDefinition*, std::int64_t> instances;
+        std::pair<std::int64_t, const Node*> mostStances{0, nullptr};
         for (const auto& [name, clip] : clips) {
-            if (unitOf.at(name) == kind.name) writer.addClip(*clip);
+            if (unitOf.at(name) != kind.name) continue;
+            const Node& key = classes.at(name).key;
+            if (instancesOf(*clip, instances) > budget::instances) {
+                errors.add(key.error("it grows into more instances than the budget's " +
+                                     std::to_string(budget::instances) + ", counting each child on any frame"));
+            }
+            const std::int64_t before = writer.stancesHeld();
+            try {
+                writer.addClip(*clip);
+            } catch (const unit::BadRecord& error) {
+                errors.add(
+                    key.error(std::string("its record, or one that it holds, is beyond the budget: ") + error.what()));
+            }
+            mostStances = std::max(mostStances, {writer.stancesHeld() - before, &key});
+        }
+        if (writer.stancesHeld() > budget::stances) {
+            errors.add(mostStances.second->error(
+                "the " + kind.name + " unit's clips hold " + std::to_string(writer.stancesHeld()) +
+                " stances in all, beyond the budget's " + std::to_string(budget::stances) + "; this class the most"));
         }
         for (const auto& [name, frames] : templates) {
             writer.addTemplate(name, frames > 0 ? frames : compiler.longestLike(name));

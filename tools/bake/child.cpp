@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bake/compiler.h"
+#include "platform/content/budget.h"
 
 namespace wumble::bake {
 namespace {
@@ -16,9 +17,27 @@ Align readAlign(const Node& node) {
     throw node.error("unknown alignment '" + node.text() + "'");
 }
 
+/// As far as the budget lets content lie from the view.
+Rect boxWithin(const Node& node) {
+    const Rect box = node.box();
+    const std::array sides{box.x, box.y, box.width, box.height};
+    if (std::ranges::any_of(sides, [](float side) { return std::abs(side) > budget::farthest; })) {
+        throw node.error("a box beyond the budget's " + std::to_string(static_cast<int>(budget::farthest)) +
+                         " view units");
+    }
+    return box;
+}
+
 TextField readText(const Node& node) {
-    TextField field{node["text"].text(), node.required("box").box()};
+    TextField field{node["text"].text(), boxWithin(node.required("box"))};
+    if (field.text.size() > budget::textBytes) {
+        throw node["text"].error("a text of " + std::to_string(field.text.size()) + " bytes, beyond the budget's " +
+                                 std::to_string(budget::textBytes));
+    }
     if (node["size"]) field.size = node["size"].number();
+    if (field.size < budget::leastTextSize || field.size > budget::textSize) {
+        throw node["size"].error("a size beyond the budget's 1 to 200");
+    }
     if (node["colour"]) field.colour = node["colour"].colour();
     if (node["outline"]) field.outline = node["outline"].colour();
     field.align = readAlign(node["align"]);
@@ -27,8 +46,8 @@ TextField readText(const Node& node) {
 
 Shown readShown(const Node& node, Compiler& compiler) {
     if (node["show"]) return compiler.recoloured(compiler.shown(node["show"]), readRecolouring(node["recolour"]));
-    if (node["area"]) return Area{node["area"].box()};
-    if (node["fill"]) return Area{node["fill"].box(), node.required("colour").colour()};
+    if (node["area"]) return Area{boxWithin(node["area"])};
+    if (node["fill"]) return Area{boxWithin(node["fill"]), node.required("colour").colour()};
     return readText(node);
 }
 
@@ -80,6 +99,18 @@ Stance Child::stanceOn(int frame) const {
     return {matrixOf(place) * fit, std::clamp(place[opacity], 0.0F, 1.0F)};
 }
 
+void Child::checkStance(const Stance& stance) const {
+    const Matrix& m = stance.matrix;
+    const bool enlarges =
+        std::ranges::any_of(std::array{m.a, m.b, m.c, m.d}, [](float x) { return std::abs(x) > budget::mostScale; });
+    const bool moves = std::abs(m.tx) > budget::farthestMove || std::abs(m.ty) > budget::farthestMove;
+    if (enlarges || moves) {
+        throw written.error("its at, scale, fit or keys place it beyond the budget: enlarged at most " +
+                            std::to_string(static_cast<int>(budget::mostScale)) + " times, and at most " +
+                            std::to_string(static_cast<int>(budget::farthestMove)) + " view units away");
+    }
+}
+
 Node asChild(const Node& node) {
     // Beside `like`, these keys are parameters.
     return hasAny(node, {"show", "area", "fill", "text"}) && !node.has("like") ? node : Node().with("show", node);
@@ -90,7 +121,7 @@ bool showsSomething(const Node& child) {
 }
 
 Child readChild(const Node& node, FrameReader& frames, Compiler& compiler) {
-    Child child{.start = PlaceChange(node).over(unmoved)};
+    Child child{.start = PlaceChange(node).over(unmoved), .written = node};
     Placement& placement = child.placement;
     placement.content = readShown(node, compiler);
     if (node["name"]) placement.name = node["name"].text();

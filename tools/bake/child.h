@@ -26,11 +26,14 @@ struct FrameReader {
 /// A child of a clip or the content of a rig's slot, before its stances are worked out.
 struct Child {
     Stance stanceOn(int frame) const;
+    /// Throws where the stance lies beyond the budget of a unit.
+    void checkStance(const Stance& stance) const;
 
     Placement placement;
     Place start = unmoved;
     PlaceTracks keys;
     Matrix fit;
+    Node written;
 };
 
 extern const Keys childKeys;

@@ -122,6 +122,9 @@ private:
             for (int frame = placement.firstFrame; frame <= placement.lastFrame; ++frame) {
                 placement.stances.push_back(child.stanceOn(frame));
             }
+            errors.attempt([&] {
+                for (const Stance& stance : placement.stances) child.checkStance(stance);
+            });
             clip.placements.push_back(std::move(placement));
         }
     }

@@ -63,7 +63,9 @@ void UnitWriter::addClip(const ClipDefinition& clip) {
     if (!isNew) return;
     if (clip.name.find('~') == std::string::npos) classes[clip.name] = clip.frameCount;
     file->second = unit::pack(unit::encode(clip, [this](const auto& run) { return addStances(run); }));
+    unit::parse({reinterpret_cast<const std::uint8_t*>(file->second.data()), file->second.size()});
     for (const Placement& placement : clip.placements) {
+        heldStances += static_cast<std::int64_t>(placement.stances.size());
         if (const auto* inner = std::get_if<const ClipDefinition*>(&placement.content)) addClip(**inner);
         if (const auto* picture = std::get_if<const Picture*>(&placement.content)) addPicture(**picture);
     }

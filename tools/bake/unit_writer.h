@@ -15,8 +15,11 @@ class UnitWriter {
 public:
     UnitWriter(int frameRate, const Pictures& pictures) : frameRate(frameRate), pictures(pictures) {}
 
-    /// Adds everything that the clip can show along with it.
+    /// Adds everything that the clip can show along with it. Throws `unit::BadRecord` for a record that the game would
+    /// turn away, as one beyond the budget.
     void addClip(const ClipDefinition& clip);
+    /// The stances that its clips hold in all, once read: each child holds its run for itself.
+    std::int64_t stancesHeld() const { return heldStances; }
     /// A class that has no definition of its own, but takes frame scripts.
     void addTemplate(const std::string& name, int frameCount) { templates[name] = frameCount; }
     void addSound(const Node& asset, const std::filesystem::path& file);
@@ -42,6 +45,7 @@ private:
     std::map<std::string, double> sounds;
     std::string stances;
     std::unordered_map<std::uint64_t, std::size_t> stanceRuns;
+    std::int64_t heldStances = 0;
 };
 
 }  // namespace wumble::bake

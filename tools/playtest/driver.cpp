@@ -60,7 +60,8 @@ struct Driver::World {
 };
 
 Driver::Driver(const Start& start) : world(std::make_unique<World>(start)) {
-    if (!world->content.load("shell")) throw std::runtime_error("cannot load shell.unit");
+    if (!SWCClass::loadShellUnit(world->content, world->stage.scripts))
+        throw std::runtime_error("cannot load shell.unit");
     world->claim.held = !start.anotherCopyPlays;
     world->stage.handle([&] { world->shell = makeActor<SWCClass>(world->platform); });
     world->stage.handle([&] {

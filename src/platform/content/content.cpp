@@ -11,6 +11,7 @@
 #include <set>
 
 #include "platform/content/archive.h"
+#include "platform/content/budget.h"
 #include "platform/content/unit_format.h"
 #include "platform/display/ranges.h"
 #include "platform/threads.h"
@@ -41,13 +42,16 @@ struct Unit {
         if (bytes.empty()) throw unit::BadRecord("stances beyond their file");
         std::vector<Stance> run(count);
         std::memcpy(run.data(), bytes.data(), bytes.size());
+        // Within these, a stance moves and enlarges what it places as far as content may lie, and no further. Each
+        // comparison is false for what is not a number.
+        const auto within = [](float least, float most) { return [=](float x) { return x >= least && x <= most; }; };
         for (const Stance& stance : run) {
             const auto& [a, b, c, d, tx, ty] = stance.matrix;
-            const std::array numbers{a, b, c, d, tx, ty, stance.alpha};
-            if (!ranges::all_of(numbers, [](float x) { return std::isfinite(x); }) || stance.alpha < 0 ||
-                stance.alpha > 1) {
-                throw unit::BadRecord("a stance out of range");
-            }
+            const bool holds =
+                ranges::all_of(std::array{a, b, c, d}, within(-budget::mostScale, budget::mostScale)) &&
+                ranges::all_of(std::array{tx, ty}, within(-budget::farthestMove, budget::farthestMove)) &&
+                within(0, 1)(stance.alpha);
+            if (!holds) throw unit::BadRecord("a stance out of range");
         }
         return run;
     }
@@ -61,16 +65,19 @@ using Others = std::vector<const Archive*>;
 
 /// Reads every clip that a unit's classes show, and every picture that they show, with the headers of its levels'
 /// bands, once, and keeps none of them. A lie is thus found when the unit is loaded, before any of it plays: the unit
-/// is turned away as a damaged file is.
+/// is turned away as a damaged file is. So is a unit beyond the budget: a class that grows into too many instances, or
+/// clips that hold too many stances in all, which reading each clip once would not show.
 class Check {
 public:
     Check(const Unit& unit, Others others) : unit(unit), others(std::move(others)) {}
 
     /// Throws at the first lie in the clip or in what it holds.
     void clip(const std::string& name) {
-        if (checked.contains(name)) return;
-        read(unit::clipFile(name), [&](const json& record) { unit::decodeClip(record, links); });
-        checked.insert(name);
+        if (grown.contains(name)) return;
+        read(unit::clipFile(name), [&](const json& record) {
+            unit::decodeClip(record, links);
+            grown.emplace(name, instancesOf(record));
+        });
     }
 
     /// The records being read when the lie was found, outermost first.
@@ -90,6 +97,27 @@ private:
         if (opening.size() > mostDepth) throw unit::BadRecord("clips nested too deep");
         decode(unit.record(file));
         opening.pop_back();
+    }
+
+    /// Counted once for each class, from what each clip that it places grows into: placing multiplies.
+    std::int64_t instancesOf(const json& record) const {
+        std::int64_t instances = 1;
+        for (const json& child : record.at("children")) {
+            const bool isClip = !child.contains("picture") && child.contains("clip");
+            instances += isClip ? grown.at(child.at("clip").get<std::string>()) : 1;
+            if (instances > budget::instances)
+                throw unit::BadRecord("a class that grows beyond the budget's instances");
+        }
+        return instances;
+    }
+
+    /// Each child holds a copy of its run, so a long run that many children name costs for each.
+    std::vector<Stance> stanceRun(std::size_t first, std::size_t count) {
+        if (count > static_cast<std::uint64_t>(budget::stances - stancesHeld)) {
+            throw unit::BadRecord("clips that hold more stances than the budget's");
+        }
+        stancesHeld += static_cast<std::int64_t>(count);
+        return unit.stanceRun(first, count);
     }
 
     const Picture* picture(const std::string& name) {
@@ -125,8 +153,10 @@ private:
     const Picture anyPicture;
     const unit::Links links{[this](const std::string& inner) { return (clip(inner), &anyClip); },
                             [this](const std::string& shown) { return picture(shown); },
-                            [this](std::size_t first, std::size_t count) { return unit.stanceRun(first, count); }};
-    std::set<std::string, std::less<>> checked;  ///< Clips by name, pictures by file.
+                            [this](std::size_t first, std::size_t count) { return stanceRun(first, count); }};
+    std::set<std::string, std::less<>> checked;              ///< Pictures by file.
+    std::map<std::string, std::int64_t, std::less<>> grown;  ///< Clips by name, with the instances each grows into.
+    std::int64_t stancesHeld = 0;
     std::vector<std::string> opening;
 };
 

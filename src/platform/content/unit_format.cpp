@@ -4,6 +4,7 @@
 #include <xxhash.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <concepts>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/content/budget.h"
 #include "platform/display/ranges.h"
 
 namespace wumble {
@@ -52,6 +54,10 @@ void to_json(json& record, const Rect& box) {
 
 void from_json(const json& record, Rect& box) {
     box = {record.at(0), record.at(1), record.at(2), record.at(3)};
+    // Within these, no sum of a box's sides, nor its product with a stance, runs beyond all numbers.
+    const std::array sides{box.x, box.y, box.width, box.height};
+    require(ranges::all_of(sides, [](float side) { return std::abs(side) <= budget::farthest; }),
+            "a box beyond the view's surroundings");
 }
 
 // Hand-written rather than generated, so that reading checks each number.
@@ -167,12 +173,16 @@ decltype(Placement::content) decodeContent(const json& record, const Links& link
     if (record.contains("picture")) return found(links.picture(record.at("picture")));
     if (record.contains("clip")) return found(links.clip(record.at("clip")));
     if (!record.contains("text")) return Area{record.at("box"), optionalAt<Colour>(record, "colour")};
-    return TextField{record.at("text"),
-                     record.at("box"),
-                     record.at("size"),
-                     record.at("colour"),
-                     optionalAt<Colour>(record, "outline"),
-                     static_cast<Align>(whole<std::uint8_t>(record.at("align"), 0, 2))};
+    TextField field{record.at("text"),
+                    record.at("box"),
+                    record.at("size"),
+                    record.at("colour"),
+                    optionalAt<Colour>(record, "outline"),
+                    static_cast<Align>(whole<std::uint8_t>(record.at("align"), 0, 2))};
+    // The lettering is set, and shrunk to fit, at this size and length.
+    require(field.size >= budget::leastTextSize && field.size <= budget::textSize, "text of a size out of range");
+    require(field.text.size() <= budget::textBytes, "a text too long");
+    return field;
 }
 
 json encodePlacement(const Placement& placement, const StanceStore& store) {
@@ -247,18 +257,20 @@ std::optional<Head> headAt(std::span<const std::uint8_t> bytes, std::size_t& at)
 }
 
 /// Whether the bytes hold one CBOR item made as records are: every length given up front, no tags, nesting a few
-/// levels deep at most, and fractions that floats hold. The JSON library reads CBOR depth-first, and so recursively:
-/// what it reads must be known to be shallow.
+/// levels deep at most, no more items than the budget's, and fractions that floats hold. The JSON library reads CBOR
+/// depth-first, and so recursively: what it reads must be known to be shallow.
 bool isPlainRecord(std::span<const std::uint8_t> bytes) {
     constexpr std::size_t mostDepth = 32;
     std::vector<std::uint64_t> itemsLeft{1};  // In each array or map that is open, outermost first.
     std::size_t at = 0;
+    std::size_t items = 0;
     while (!itemsLeft.empty()) {
         if (itemsLeft.back() == 0) {
             itemsLeft.pop_back();
             continue;
         }
         --itemsLeft.back();
+        if (++items > budget::recordItems) return false;
         const std::optional<Head> head = headAt(bytes, at);
         if (!head) return false;
         // Text, bytes, arrays and maps say how long they are; each item of an array or map takes a byte at least.
@@ -357,6 +369,7 @@ ClipDefinition decodeClip(const json& record, const Links& links) {
 }
 
 json parse(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > budget::recordBytes) throw BadRecord("a record beyond the budget's size");
     if (!isPlainRecord(bytes)) throw BadRecord("not a record, or not one as the baker writes them");
     json record = json::from_cbor(bytes, true, false);
     if (record.is_discarded()) throw BadRecord("not a record");

@@ -51,7 +51,7 @@ public:
 
 std::string pack(const nlohmann::json& record);
 /// Throws `BadRecord` where the bytes are no record: not CBOR, or not as the baker writes it, with lengths up front,
-/// nesting a few levels deep, and fractions that floats hold.
+/// nesting a few levels deep, fractions that floats hold, and no larger than the budget allows.
 nlohmann::json parse(std::span<const std::uint8_t> bytes);
 
 /// What a unit holds, as its index tells: frame counts by class, and the sounds' lengths in seconds.

@@ -15,13 +15,16 @@ Rect ownBox(const Node& node) {
     return node.snapshot ? viewRect : Rect{};
 }
 
+/// A point outside the mask, or where the arithmetic has run beyond all numbers, is a miss.
 bool isSolid(const Picture& picture, Point local) {
     const HitMask& mask = picture.hitMask;
     if (mask.solid.empty()) return false;
+    const float across = (local.x - picture.box.x) / picture.box.width;
+    const float down = (local.y - picture.box.y) / picture.box.height;
+    const bool inside = across >= 0 && across <= 1 && down >= 0 && down <= 1;  // False for what is not a number.
+    if (!inside) return false;
     const auto cell = [](float share, int count) { return std::min(static_cast<int>(share * count), count - 1); };
-    const int column = cell((local.x - picture.box.x) / picture.box.width, mask.columns);
-    const int row = cell((local.y - picture.box.y) / picture.box.height, mask.rows);
-    return mask.solid[row * mask.columns + column];
+    return mask.solid[static_cast<std::size_t>(cell(down, mask.rows)) * mask.columns + cell(across, mask.columns)];
 }
 
 bool coversItself(const Node& node, Point local) {

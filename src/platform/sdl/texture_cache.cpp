@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/content/budget.h"
 #include "platform/content/content.h"
 
 namespace wumble::sdl {
@@ -57,30 +58,46 @@ const TextureCache::Image& TextureCache::findOrMake(Key key, Make make) {
         entry = images.emplace(std::move(key), make()).first;
         entry->second.bytes += overheadBytes;
         totalBytes += entry->second.bytes;
+        frameBytes += entry->second.bytes;
+        entry->second.lastFrame = frame;
     }
-    entry->second.lastFrame = frame;
+    markDrawn(entry->second);
     return entry->second;
+}
+
+void TextureCache::markDrawn(Image& image) {
+    if (image.lastFrame != frame) frameBytes += image.bytes;
+    image.lastFrame = frame;
+}
+
+bool TextureCache::frameHasRoom(std::size_t bytes) {
+    if (frameBytes + bytes <= budget::frameTextureBytes) return true;
+    if (!std::exchange(saidFrameIsFull, true)) {
+        std::cerr << "A frame would draw from more texture memory than the budget's; some pictures are left out\n";
+    }
+    return false;
 }
 
 void TextureCache::keep(const Picture& picture, float pixelsPerUnit) {
     const int level = levelFor(picture, pixelsPerUnit);
     if (const auto entry = images.find({&picture, level, {}}); entry != images.end()) {
-        entry->second.lastFrame = frame;
+        markDrawn(entry->second);
         return;
     }
-    if (picture.levels.empty()) return;
+    if (picture.levels.empty() || !frameHasRoom(announcedBytes + bytesOf(picture.levels[level]))) return;
     ++missing;
     if (decoder.announce(picture, picture.levels[level])) announcedBytes += bytesOf(picture.levels[level]);
 }
 
 const TextureCache::Image& TextureCache::picture(const Picture& picture, float pixelsPerUnit) {
     const int level = levelFor(picture, pixelsPerUnit);
-    if (!Decoders::canWait && !picture.levels.empty() && !images.contains({&picture, level, {}}) &&
-        !decoder.isFinished(picture.levels[level])) {
+    static const Image none;
+    const bool isThere = picture.levels.empty() || images.contains({&picture, level, {}});
+    if (!isThere && !frameHasRoom(bytesOf(picture.levels[level]))) return none;
+    if (!Decoders::canWait && !isThere && !decoder.isFinished(picture.levels[level])) {
         // Drawn before it was announced: it shows once it has come.
-        static const Image coming;
         keep(picture, pixelsPerUnit);
-        return coming;
+        return none;
     }
     return findOrMake({&picture, level, {}}, [&] {
         if (picture.levels.empty()) return Image{};
@@ -96,7 +113,10 @@ const TextureCache::Image& TextureCache::lettering(const TextField& field, const
     if (std::isnan(pixelsPerUnit)) return none;
     const float octaves = std::log2(std::clamp(pixelsPerUnit, leastTextScale, mostTextScale));
     const float step = std::ceil(octaves * textStepsPerOctave - 0.01F);
-    return findOrMake({&field, static_cast<int>(step), text}, [&] {
+    Key key{&field, static_cast<int>(step), text};
+    // Lettering is measured once it is set, so a frame may go over by one.
+    if (!images.contains(key) && !frameHasRoom(0)) return none;
+    return findOrMake(std::move(key), [&] {
         if (!typesetter) typesetter.emplace(content.readFont());
         const auto lettering = typesetter->set(field, text, std::exp2(step / textStepsPerOctave));
         return upload(lettering.pixels, lettering.box);
@@ -136,6 +156,7 @@ TextureCache::Image TextureCache::upload(PictureDecoder::Decoded decoded) {
 void TextureCache::endFrame() {
     // The frame announced them, so room has been made for them. Kept, they are never decoded twice.
     for (PictureDecoder::Decoded& decoded : decoder.takeFinished()) {
+        if (!frameHasRoom(bytesOf(*decoded.level))) continue;
         const Picture& picture = *decoded.picture;
         const auto level = static_cast<int>(decoded.level - picture.levels.data());
         findOrMake({&picture, level, {}}, [&] { return upload(std::move(decoded)); });
@@ -143,6 +164,7 @@ void TextureCache::endFrame() {
     decoder.forgetAnnounced();
     makeRoom(0);
     missing = 0;
+    frameBytes = 0;
     ++frame;
 }
 

@@ -52,6 +52,10 @@ private:
 
     template <class Make>
     const Image& findOrMake(Key key, Make make);
+    /// Counts the image as drawn in this frame.
+    void markDrawn(Image& image);
+    /// Whether this frame may draw from `bytes` more texture memory: beyond its budget, pictures are left out.
+    bool frameHasRoom(std::size_t bytes);
     /// Drops what was drawn longest ago, but nothing of this frame.
     void makeRoom(std::size_t bytes);
     Image upload(const Surface& pixels, const Rect& box);
@@ -65,6 +69,8 @@ private:
     std::size_t announcedBytes = 0;  ///< Of the pictures announced in this frame that are not there.
     int missing = 0;                 ///< Pictures announced in this frame that are not there.
     std::size_t totalBytes = 0;
+    std::size_t frameBytes = 0;  ///< Of the images that this frame draws.
+    bool saidFrameIsFull = false;
     std::uint64_t frame = 0;
 };
 

@@ -1,4 +1,6 @@
 #include "platform/sdl/typesetter.h"
+
+#include "platform/content/budget.h"
 #include "platform/display/ranges.h"
 
 #include <algorithm>
@@ -27,6 +29,26 @@ int toPixels(float length) {
 }
 
 }  // namespace
+
+/// The page that lettering is set on, at a size of so many pixels to the em.
+struct Typesetter::Page {
+    Page(const TextField& field, const Layout& layout, int em, int fontHeight)
+        : scale(static_cast<float>(em) / layout.size),
+          outline(field.outline ? std::max(1, toPixels(outlineWidth * static_cast<float>(em))) : 0),
+          margin(outline + em / 8 + 1),
+          pitch(toPixels(lineHeight * static_cast<float>(em))),
+          width(toPixels(field.box.width * scale) + 2 * margin),
+          height(fontHeight + pitch * static_cast<int>(layout.lines.size() - 1) + 2 * margin) {}
+
+    double pixels() const { return static_cast<double>(width) * height; }
+
+    float scale;  ///< Pixels to the field's unit.
+    int outline;
+    int margin;
+    int pitch;
+    int width;
+    int height;
+};
 
 Typesetter::Typesetter(std::vector<std::uint8_t> fontFile)
     : file(std::move(fontFile)), ruler(openFont(rulerPixels)), pen(openFont(rulerPixels)) {}
@@ -64,7 +86,10 @@ std::vector<std::string> Typesetter::wrap(const std::string& text, float ems) co
 }
 
 Typesetter::Layout Typesetter::fit(const TextField& field, const std::string& text) const {
-    for (float size = field.size;; size *= shrinkStep) {
+    // A line is as high as the letters: larger sizes never fit, and need not be wrapped to be tried.
+    float size = field.size;
+    while (size > field.box.height && size > smallestSize) size *= shrinkStep;
+    for (;; size *= shrinkStep) {
         const float ems = field.box.width / size;
         std::vector<std::string> lines = wrap(text, ems);
         // The space between lines does not count above the first and below the last.
@@ -81,15 +106,27 @@ Typesetter::Lettering Typesetter::set(const TextField& field, const std::string&
     if (layout.lines.empty()) return {};
 
     // The font comes in whole pixel sizes only; the box makes up for the rounding.
-    const int em = std::max(1, toPixels(layout.size * pixelsPerUnit));
-    const float scale = static_cast<float>(em) / layout.size;
-    TTF_SetFontOutline(pen.get(), 0);
-    TTF_SetFontSize(pen.get(), em);
-    const int outline = field.outline ? std::max(1, toPixels(outlineWidth * static_cast<float>(em))) : 0;
-    const int margin = outline + em / 8 + 1;
-    const int pitch = toPixels(lineHeight * static_cast<float>(em));
-    const int width = toPixels(field.box.width * scale) + 2 * margin;
-    const int height = TTF_FontHeight(pen.get()) + pitch * static_cast<int>(layout.lines.size() - 1) + 2 * margin;
+    int em = std::max(1, toPixels(layout.size * pixelsPerUnit));
+    const auto pageOf = [&](int emPixels) {
+        TTF_SetFontOutline(pen.get(), 0);
+        TTF_SetFontSize(pen.get(), emPixels);
+        return Page(field, layout, emPixels, TTF_FontHeight(pen.get()));
+    };
+    Page shape = pageOf(em);
+    // Lettering beyond the budget is set coarser, and drawn enlarged; beyond it at the coarsest, it is not shown.
+    while (shape.pixels() > budget::letteringPixels && em > 1) {
+        const double share = std::sqrt(static_cast<double>(budget::letteringPixels) / shape.pixels());
+        em = std::max(1, std::min(em - 1, static_cast<int>(em * share)));
+        shape = pageOf(em);
+    }
+    if (shape.pixels() > budget::letteringPixels) return {};
+    // Named apart, as the browser's compiler lets no lambda capture a structured binding.
+    const float scale = shape.scale;
+    const int outline = shape.outline;
+    const int margin = shape.margin;
+    const int pitch = shape.pitch;
+    const int width = shape.width;
+    const int height = shape.height;
     Surface page(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!page) return {};
 

@@ -36,6 +36,8 @@ private:
         std::vector<std::string> lines;
     };
 
+    struct Page;
+
     Font openFont(int pixels) const;
     float widthInEms(const std::string& line) const;
     std::vector<std::string> wrap(const std::string& text, float ems) const;

@@ -56,7 +56,10 @@ Store::Values FileStore::load(const std::string& storeName) {
     const fs::path path = fileOf(storeName);
     damagedFileRemains = false;
     if (std::error_code error; !fs::exists(path, error)) return {};
-    if (std::ifstream file{path, std::ios::binary}) {
+    // One far larger than a record is not read at all.
+    std::error_code error;
+    const bool isLarge = fs::file_size(path, error) > mostRecordTextBytes;
+    if (std::ifstream file{path, std::ios::binary}; file && !error && !isLarge) {
         std::ostringstream text;
         text << file.rdbuf();
         if (auto values = readRecord(text.str())) return *std::move(values);

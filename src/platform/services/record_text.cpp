@@ -13,6 +13,7 @@ std::string recordText(const Store::Values& values) {
 }
 
 std::optional<Store::Values> readRecord(std::string_view text) {
+    if (text.size() > mostRecordTextBytes) return std::nullopt;
     const Json record = Json::parse(text, nullptr, false);
     if (!record.is_object()) return std::nullopt;
     Store::Values values;
@@ -25,6 +26,7 @@ std::optional<Store::Values> readRecord(std::string_view text) {
             values[key] = value.get<std::int32_t>();
         }
     }
+    if (recordText(values).size() > mostRecordBytes) return std::nullopt;
     return values;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,10 +9,15 @@
 
 namespace wumble {
 
+/// The text of a record, as written, never comes near this: the game keeps a few hundred bytes. A larger one is
+/// damaged; kept, it would be written back at every save. Text twice as long is not even read.
+inline constexpr std::size_t mostRecordBytes = std::size_t{64} << 10;
+inline constexpr std::size_t mostRecordTextBytes = 2 * mostRecordBytes;
+
 /// A store's values as the text that keeps them between runs: one JSON object.
 std::string recordText(const Store::Values& values);
-/// None when the text is not such an object. Values of any other kind are left out, so that their keys count as
-/// missing.
+/// None when the text is not such an object, or its values would be written back as more than a record holds.
+/// Values of any other kind are left out, so that their keys count as missing.
 std::optional<Store::Values> readRecord(std::string_view text);
 
 }  // namespace wumble

@@ -9,6 +9,8 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/content/archive.h"
+#include "platform/content/budget.h"
 #include "platform/content/unit_format.h"
 #include "support/temporary_folder.h"
 #include "support/unit_file.h"
@@ -146,19 +148,98 @@ struct Lie {
     std::string reason = "";  ///< What the report says, where it matters.
 };
 
-/// The small unit, with "Inner" the first of a chain of clips, each of which places the next.
-Files chainOfClips(int length) {
+/// The small unit, with "Inner" the first of a chain of clips, each of which places the next as many times as asked.
+Files chainOfClips(int length, int times = 1) {
     Files files = smallUnit();
     const json inner = json::from_cbor(files.at(unit::clipFile("Inner")));
     for (int link = 0; link < length; ++link) {
         const std::string name = link == 0 ? "Inner" : "Link" + std::to_string(link);
         json record = inner;
         record["name"] = name;
-        if (link + 1 < length)
-            record["children"] = {{{"clip", "Link" + std::to_string(link + 1)}, {"run", {1, 2, 0, 2}}}};
+        if (link + 1 < length) {
+            const json next = {{"clip", "Link" + std::to_string(link + 1)}, {"run", {1, 2, 0, 2}}};
+            record["children"] = json(std::vector<json>(times, next));
+        }
         files[unit::clipFile(name)] = cbor(record);
     }
     return files;
+}
+
+/// The small unit, with classes whose children all name one run of stances, each for itself.
+Files childrenOfOneRun(int classes, int children, int stances) {
+    Files files = replaced(unit::stancesFile, std::string(stances * sizeof(Stance), '\0'));
+    json index = json::from_cbor(files.at(unit::indexFile));
+    const json child = {{"box", {0, 0, 1, 1}}, {"run", {1, 2, 0, stances}}};
+    for (int number = 0; number < classes; ++number) {
+        const std::string name = "Run" + std::to_string(number);
+        index["classes"][name] = 2;
+        json record = json::from_cbor(files.at(unit::clipFile("Inner")));
+        record["name"] = name;
+        record["children"] = json(std::vector<json>(children, child));
+        files[unit::clipFile(name)] = cbor(record);
+    }
+    files[unit::indexFile] = cbor(index);
+    return files;
+}
+
+/// A unit file whose bytes have been changed behind its seal: `change` finds the headers by their signatures.
+std::string resealed(const std::string& unit, const std::function<void(std::string& bytes)>& change) {
+    std::string bytes = unit.substr(0, unit.size() - unit::sealSize);
+    change(bytes);
+    return sealed(bytes);
+}
+
+/// Every entry of the directory, and every entry's own header, where they lie in the file.
+std::vector<std::size_t> headersAt(const std::string& bytes, const std::string& signature) {
+    std::vector<std::size_t> found;
+    for (std::size_t at = bytes.find(signature); at != std::string::npos; at = bytes.find(signature, at + 1)) {
+        found.push_back(at);
+    }
+    return found;
+}
+
+TEST(Content, AnArchiveAsTheBakerNeverWritesItIsAFailedLoad) {
+    const Files files = smallUnit();
+    const std::string unit = unitFile(files);
+    const std::string directory = "PK\x01\x02";
+    const std::string header = "PK\x03\x04";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } lies[] = {
+        {"its files deflated", unitFile(files, true)},
+        {"an entry that points at another entry's header",
+         resealed(unit,
+                  [&](std::string& bytes) {
+                      const auto entries = headersAt(bytes, directory);
+                      bytes.replace(entries[1] + 42, 4, bytes, entries[0] + 42, 4);
+                  })},
+        {"an entry that runs into the next", resealed(unit,
+                                                      [&](std::string& bytes) {
+                                                          for (const std::size_t at : headersAt(bytes, directory))
+                                                              bytes[at + 20] = bytes[at + 24] = 120;
+                                                          for (const std::size_t at : headersAt(bytes, header))
+                                                              bytes[at + 18] = bytes[at + 22] = 120;
+                                                      })},
+    };
+    const TemporaryFolder folder;
+    for (const auto& lie : lies) {
+        folder.write("shell.unit", lie.bytes);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Content(folder.path).load("shell")) << lie.what;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("is missing, cut off or damaged"))
+            << lie.what;
+    }
+
+    // Its checksum is there to be checked, whatever the seal says.
+    folder.write("shell.unit", resealed(unit, [&](std::string& bytes) {
+                     for (const std::size_t at : headersAt(bytes, directory)) bytes[at + 16] ^= 1;
+                     for (const std::size_t at : headersAt(bytes, header)) bytes[at + 14] ^= 1;
+                 }));
+    const std::unique_ptr<Archive> archive = Archive::open(folder.path / "shell.unit");
+    ASSERT_TRUE(archive);
+    EXPECT_TRUE(archive->read("levels/top").empty());
+    EXPECT_EQ(archive->read("levels/top", 2).size(), 2) << "a part cannot be checked";
 }
 
 TEST(Content, ASmallUnitOfItsOwnLoadsAndShows) {
@@ -251,6 +332,14 @@ TEST(Content, AUnitWhoseRecordsLieIsAFailedLoad) {
     const auto picture = [](const std::function<void(json&)>& change) {
         return changed(unit::pictureFile("dot"), change);
     };
+    const auto text = [&](const std::function<void(json&)>& change) {
+        return child(0, [&](json& record) {
+            record = {{"text", "Hello"}, {"box", {0, 0, 100, 40}},
+                      {"size", 20},      {"colour", {{"red", 0}, {"green", 0}, {"blue", 0}}},
+                      {"align", 1},      {"run", {1, 2, 0, 1}}};
+            change(record);
+        });
+    };
     const auto patch = [&](const Patch& patch) {
         return picture([&](json& record) {
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(&patch);
@@ -292,6 +381,35 @@ TEST(Content, AUnitWhoseRecordsLieIsAFailedLoad) {
                                             })},
         {"a stance that is not a number", replaced(unit::stancesFile, stancesOf({{.matrix = {.a = nan}}, {}}))},
         {"a stance more than opaque", replaced(unit::stancesFile, stancesOf({{}, {.alpha = 1.5F}}))},
+        {"a stance that enlarges a thousand times",
+         replaced(unit::stancesFile, stancesOf({{.matrix = {.d = 1000}}, {}})), "a stance out of range"},
+        {"a stance that moves a million units away",
+         replaced(unit::stancesFile, stancesOf({{}, {.matrix = {.tx = -1e6F}}})), "a stance out of range"},
+        {"a picture whose box adds up beyond all numbers", picture([](json& record) {
+             record["box"] = {0, 1e37F, 10, 3.4e38F};
+         }),
+         "a box beyond"},
+        {"an area a million units wide",
+         child(0,
+               [](json& record) {
+                   record = {{"box", {0, 0, 1e6, 1}}, {"run", {1, 2, 0, 1}}};
+               }),
+         "a box beyond"},
+        {"text of size 100,000", text([](json& record) { record["size"] = 100'000; }), "text of a size out of range"},
+        {"text of size 0.001", text([](json& record) { record["size"] = 0.001; }), "text of a size out of range"},
+        {"text of 200,000 words",
+         text([](json& record) { record["text"] = std::string(400'000, 'a').replace(1, 1, " "); }), "a text too long"},
+        {"a record of more bytes than the budget's",
+         replaced(unit::clipFile("Shown"), cbor(json::binary(std::vector<std::uint8_t>(budget::recordBytes)))),
+         "a record beyond the budget's size"},
+        {"a record of more items than the budget's",
+         replaced(unit::clipFile("Shown"), cbor(json(std::vector<int>(budget::recordItems))))},
+        {"20 clips, each placing the next twice", chainOfClips(20, 2),
+         "clips/Link3: a class that grows beyond the budget's"},
+        {"3 clips, each placing the next a thousand times", chainOfClips(3, 1000),
+         "a class that grows beyond the budget's instances"},
+        {"many children naming one long run of stances", childrenOfOneRun(100, 60, 200),
+         "clips that hold more stances than the budget's"},
         {"a colour out of range", child(0,
                                         [](json& record) {
                                             record = {{"box", {0, 0, 1, 1}},
@@ -353,6 +471,10 @@ TEST(Content, AUnitWhoseRecordsLieIsAFailedLoad) {
     Content content(folder.path);
     ASSERT_TRUE(content.load("shell")) << "clips nested 64 deep";
     EXPECT_NE(content.find("Shown"), nullptr);
+    for (const Files& files : {chainOfClips(16, 2), childrenOfOneRun(80, 60, 200)}) {
+        folder.write("shell.unit", unitFile(files));
+        EXPECT_TRUE(Content(folder.path).load("shell")) << "just within the budget";
+    }
 }
 
 /// A level's bands may lie in the file of a unit loaded before, as the shell holds those that several units show.

@@ -257,6 +257,17 @@ TEST_F(Engine, TheTapTargetFollowsTheTwoFlags) {
     EXPECT_TRUE(scene->child("floor").contains({200, 200})) << "box tests ignore visibility";
 }
 
+/// A unit's reader keeps boxes and stances within bounds; a tap must still miss where their arithmetic would not.
+TEST_F(Engine, ATapThatLandsBeyondAllNumbersIsAMiss) {
+    const Picture endless{.name = "endless", .box = {0, 1e37F, 800, 3.4e38F}, .hitMask = {1, 1, {true}}};
+    Placement squashed{.name = "endless", .content = &endless, .lastFrame = 99};
+    // Finite, but its inverse sends any tap past the largest float, where the box, added up, also ends.
+    squashed.stances = {{Matrix{1, 0, 0, 1e-8F, 0, -1e31F}}};
+    clips.add("Scene", 1, {squashed});
+    const auto scene = start("Scene");
+    EXPECT_FALSE(stage.targetAt({400, 240}));
+}
+
 TEST_F(Engine, AFigureThatIsTappedWholeStaysOffOnceCodeHasSwitchedItOff) {
     clips.add("Figure", 2).taps = Taps{true, false};
     Clip figure;

@@ -1,15 +1,21 @@
 // The renderer's pixels, on a canvas of one pixel a unit.
 
 #include <SDL_image.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <webp/encode.h>
 
 #include <limits>
 
 #include "bake/bake.h"
+#include "platform/content/budget.h"
 #include "platform/content/content.h"
+#include "platform/content/unit_format.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/handles.h"
+#include "platform/sdl/typesetter.h"
 #include "support/temporary_folder.h"
+#include "support/unit_file.h"
 
 namespace wumble {
 namespace {
@@ -285,6 +291,55 @@ TEST_F(Rendering, TextThatIsTooLongWrapsAndShrinksIntoItsBox) {
 
     show(white, {Text{&field, ""}});
     EXPECT_TRUE(inked(white).empty());
+}
+
+TEST_F(Rendering, LetteringBeyondTheBudgetIsSetCoarserOverItsWholeBox) {
+    sdl::Typesetter typesetter(content.readFont());
+    const TextField field{.box = {0, 0, 8'000, 400}, .size = 200};
+    const auto lettering = typesetter.set(field, "Wumble", 8);
+    ASSERT_TRUE(lettering.pixels);
+    EXPECT_LE(std::size_t(lettering.pixels->w) * lettering.pixels->h, budget::letteringPixels);
+    EXPECT_GT(lettering.box.width, 8'000);
+}
+
+/// Each of the pictures is a texture as large as a device takes, and all are drawn in one frame.
+TEST(TextureMemory, AFrameDrawsFromNoMoreThanTheBudgetAndLeavesTheRestOut) {
+    constexpr int side = 2048;
+    constexpr int count = 12;
+    static_assert(count * std::size_t{4} * side * side > budget::frameTextureBytes);
+    std::vector<std::uint8_t> black(std::size_t{4} * side * side, 0);
+    for (std::size_t alpha = 3; alpha < black.size(); alpha += 4) black[alpha] = 255;
+    std::uint8_t* band = nullptr;
+    const std::size_t bandBytes = WebPEncodeLosslessBGRA(black.data(), side, side, 4 * side, &band);
+    std::map<std::string, std::string> files{
+        {"levels/black", std::string(reinterpret_cast<const char*>(band), bandBytes)},
+        {unit::indexFile, unit::pack({{"frameRate", 30},
+                                      {"classes", nlohmann::json::object()},
+                                      {"templates", nlohmann::json::object()},
+                                      {"sounds", nlohmann::json::object()}})}};
+    WebPFree(band);
+    const TemporaryFolder folder;
+    folder.write("shell.unit", unitFile(files));
+    Content content(folder.path);
+    ASSERT_TRUE(content.load("shell"));
+
+    // Side by side, each in a column of its own.
+    std::vector<Picture> pictures(count);
+    DrawList frame;
+    for (int column = 0; column < count; ++column) {
+        pictures[column] = {.name = "black" + std::to_string(column),
+                            .box = {10.0F * column, 0, 10, 10},
+                            .levels = {{side, side, {}, side, side, {"levels/black"}}}};
+        frame.push_back(Sprite{&pictures[column]});
+    }
+    Canvas canvas(content, 10 * count, 10);
+    testing::internal::CaptureStderr();
+    canvas.draw(frame, {0, 0, 10.0F * count, 10});
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("some pictures are left out"));
+    int drawn = 0;
+    for (int column = 0; column < count; ++column) drawn += canvas.pixel(10 * column + 5, 5) != white ? 1 : 0;
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, count);
 }
 
 TEST_F(Rendering, ASeeThroughCanvasSavesStraightAlphaAndAnOpaqueOneNoAlphaAtAll) {

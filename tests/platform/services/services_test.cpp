@@ -55,11 +55,20 @@ TEST_F(StoreOnDisk, AnIllTypedKeyTakesItsFallbackAndTheOthersAreKept) {
     EXPECT_EQ(store.get("good", -1), 3);
 }
 
+/// Records far larger than the game's own also count as damaged: kept, they would be written back at every save.
+std::string manyKeys(int count) {
+    std::string record = R"({"coins": 16)";
+    for (int key = 0; key < count; ++key) record += R"(, "key)" + std::to_string(key) + R"(": true)";
+    return record + "}";
+}
+
 TEST_F(StoreOnDisk, EveryDamagedFileIsSetAside) {
-    const std::pair<const char*, const char*> cases[]{
+    const std::pair<std::string, const char*> cases[]{
         {R"({"coins": 16)", "data/Game.json.damaged"},
         {"", "data/Game.json.damaged2"},
         {"[1, 2]", "data/Game.json.damaged3"},
+        {R"({"coins": 16, "wumbleGoodies": ")" + std::string(100'000, 'x') + R"("})", "data/Game.json.damaged4"},
+        {manyKeys(10'000), "data/Game.json.damaged5"},
     };
     for (const auto& [damaged, aside] : cases) {
         folder.write("data/Game.json", damaged);
@@ -67,8 +76,10 @@ TEST_F(StoreOnDisk, EveryDamagedFileIsSetAside) {
         EXPECT_FALSE(store.has("coins"));
         EXPECT_TRUE(store.flush());
     }
-    EXPECT_EQ(fileCount(), 4);
+    EXPECT_EQ(fileCount(), 6);
     for (const auto& [damaged, aside] : cases) EXPECT_EQ(folder.read(aside), damaged);
+    folder.write("data/Game.json", manyKeys(100));
+    EXPECT_TRUE(opened().has("coins")) << "a record with a few keys the game does not know";
 }
 
 TEST_F(StoreOnDisk, AFlushThatFailsHalfWaySaysSoAndLeavesTheOldFile) {
