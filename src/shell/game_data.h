@@ -26,7 +26,8 @@ class GameData_SWCClass : public Progress {
 public:
     explicit GameData_SWCClass(Store& store) : store(store) {}
 
-    /// Opens the store of this version and reads it; a value that is missing or of the wrong type keeps its default.
+    /// Opens the store of this version and reads it; a value that is missing or of the wrong type keeps its default,
+    /// and a record with a value of the wrong type is kept aside before it is saved again.
     void initSharedObject(const std::string& versionNO);
     /// Writes every field and flushes the store. The fields hold for the rest of the run even if that fails.
     void updateSharedObject();

@@ -12,20 +12,22 @@ std::string recordText(const Store::Values& values) {
     return record.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
-std::optional<Store::Values> readRecord(std::string_view text) {
+std::optional<ReadRecord> readRecord(std::string_view text) {
     const Json record = Json::parse(text, nullptr, false);
     if (!record.is_object()) return std::nullopt;
-    Store::Values values;
+    ReadRecord read;
     for (const auto& [key, value] : record.items()) {
         if (value.is_boolean()) {
-            values[key] = value.get<bool>();
+            read.values[key] = value.get<bool>();
         } else if (value.is_string()) {
-            values[key] = value.get<std::string>();
+            read.values[key] = value.get<std::string>();
         } else if (value.is_number_integer() && value.get<double>() == value.get<std::int32_t>()) {
-            values[key] = value.get<std::int32_t>();
+            read.values[key] = value.get<std::int32_t>();
+        } else {
+            read.isWhole = false;
         }
     }
-    return values;
+    return read;
 }
 
 }  // namespace wumble
