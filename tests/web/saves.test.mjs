@@ -284,3 +284,31 @@ test('a save that the browser gives up, as on a full disk, is told to a parent o
     await close();
   }
 });
+
+test('the browser is asked to keep the site for good once, when the game has been kept, and play never waits for it',
+  async () => {
+    const asked = [];
+    const {page, close} = await visit(browser, {makeContext: async browser => {
+      const context = await armTablet(browser);
+      await context.exposeBinding('noteAsked', (source, kept) => asked.push(kept));
+      await context.addInitScript(() => {
+        // As a browser whose user has not answered yet, nor will.
+        StorageManager.prototype.persisted = async () => false;
+        StorageManager.prototype.persist = function () {
+          window.noteAsked(Boolean(navigator.serviceWorker.controller));
+          return new Promise(() => {});
+        };
+      });
+      return context;
+    }});
+    try {
+      await writtenAtStart(page);
+      for (let i = 0; i < 2; i++) {
+        await page.reload();
+        await writtenAtStart(page);
+      }
+      assert.deepEqual(asked, [true]);
+    } finally {
+      await close();
+    }
+  });
