@@ -253,7 +253,7 @@ for (const {what, lacking} of cannotKeep) {
       return context;
     }});
     try {
-      await startButton(page);
+      await objectShown(page, 'orbexIntro');
       await page.evaluate(name => { wumbleSaves.write(name, '{}'); wumbleSaves.write(name, '{}'); }, record);
       assert.equal((await parentLines(page)).length, 1);
       assert.deepEqual(faults, []);

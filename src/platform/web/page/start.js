@@ -77,8 +77,10 @@ async function start() {
   const program = document.createElement("script");
   program.src = "wumblecat.js";
   // As the game itself reports a unit that it cannot load.
-  program.onerror = () =>
+  program.onerror = () => {
+    document.body.classList.add("cannot-play");
     wumblePage.showNotice("The game's file wumblecat.js is missing on the server or damaged: it cannot go on.");
+  };
   document.body.appendChild(program);
 }
 
