@@ -1,6 +1,6 @@
-# Lets the browser keep the site for offline play (src/platform/web/offline): the offline scripts and the manifest, the
-# icons and the download screen's pictures, which the desktop build's `look` draws from the game's art, and last the
-# list of all the site's files, which names the build.
+# Lets the browser keep the site for offline play (src/platform/web/offline): the offline scripts, their style and the
+# manifest, the icons and the download screen's pictures, which the desktop build's `look` draws from the game's art,
+# and last the list of all the site's files, which names the build.
 
 set(WUMBLE_LOOK ${PROJECT_SOURCE_DIR}/build/look CACHE FILEPATH "The desktop build's look, which draws the site's icons")
 
@@ -21,7 +21,7 @@ function(keep_for_offline_play target site art)
   # After everything else, since the list covers every file.
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different
-      ${offline}/offline.js ${offline}/worker.js ${offline}/manifest.webmanifest ${site}
+      ${offline}/offline.js ${offline}/download.css ${offline}/worker.js ${offline}/manifest.webmanifest ${site}
     COMMAND ${CMAKE_COMMAND} -DSITE=${site} -P ${offline}/list-site.cmake
     VERBATIM)
 endfunction()

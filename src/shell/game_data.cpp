@@ -1,5 +1,7 @@
 #include "shell/game_data.h"
 
+#include <type_traits>
+
 #include "platform/services/claim.h"
 #include "platform/services/store.h"
 
@@ -22,7 +24,14 @@ void forEachKey(Progress& progress, Visit visit) {
 
 void GameData_SWCClass::initSharedObject(const std::string& versionNO) {
     store.open("WumbleCat" + versionNO);
-    forEachKey(*this, [this](std::string_view key, auto& field) { field = store.get(key, field); });
+    bool isWhole = true;
+    forEachKey(*this, [this, &isWhole](std::string_view key, auto& field) {
+        using Field = std::remove_cvref_t<decltype(field)>;
+        if (store.has(key) && !store.holds<Field>(key)) isWhole = false;
+        field = store.get(key, field);
+    });
+    // A value of another type, from a damaged record or a later version, would be lost to the save below.
+    if (!isWhole) store.keepAside();
     TotalPaws = saneCoins(TotalPaws);
     updateSharedObject();
 }

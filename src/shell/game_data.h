@@ -44,7 +44,8 @@ public:
     explicit GameData_SWCClass(Store& store, const Claim* claim = nullptr) : store(store), claim(claim) {}
 
     /// Opens the store of this version and reads it; a value that is missing or of the wrong type keeps its default,
-    /// and a count of coins outside the sane range is brought into it.
+    /// a count of coins outside the sane range is brought into it, and a record with a value of the wrong type is
+    /// kept aside before it is saved again.
     void initSharedObject(const std::string& versionNO);
     /// Writes every field and flushes the store. The fields hold for the rest of the run even if that fails. While
     /// another copy of the game holds the progress, nothing is written.

@@ -40,8 +40,15 @@ TEST(Record, TheNextRunReadsWhatWasSaved) {
 
 TEST(Record, AMissingOrIllTypedKeyTakesItsDefaultAndTheOthersAreKept) {
     MemoryStore store;
-    store.saved["WumbleCat1"] = {{"bonus", "no"}, {"PanDone", true}, {"wumbleGoodies", 3}, {"isLevel2Played", true}};
+    const Store::Values illTyped{{"bonus", "no"}, {"PanDone", true}, {"wumbleGoodies", 3}, {"isLevel2Played", true}};
+    store.saved["WumbleCat1"] = illTyped;
     EXPECT_EQ(openedFrom(store), (Progress{.autoPanDone = true, .isLevelDone = {false, true}}));
+    // Kept aside once, before the save at the start overwrote it.
+    EXPECT_EQ(store.keptAside["WumbleCat1"], std::vector{illTyped});
+
+    store.keptAside.clear();
+    openedFrom(store);
+    EXPECT_TRUE(store.keptAside.empty()) << "a record with only missing keys is no damage";
 }
 
 TEST(Record, ACountOfCoinsOutsideTheSaneRangeIsBroughtIntoItWhenRead) {

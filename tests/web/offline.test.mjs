@@ -3,7 +3,7 @@
 // that the browser installs.
 import assert from 'node:assert/strict';
 import {createHash} from 'node:crypto';
-import {mkdtemp, readFile, rm} from 'node:fs/promises';
+import {cp, mkdtemp, readFile, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
@@ -38,12 +38,29 @@ async function siteVersion(folder) {
   return JSON.parse(await readFile(join(folder, 'site.json'), 'utf8')).version;
 }
 
-/// The caches that the page's origin holds, and whether each is marked complete.
+/// The cache of a build of the site in this folder of its host.
+async function cacheOf(folder, where = '/') {
+  return `wumblecat-${await siteVersion(folder)}@${where}`;
+}
+
+/// Once the page's origin holds the complete cache of the site's build in `folder`.
+async function keptWhole(page, folder, where = '/') {
+  const name = await cacheOf(folder, where);
+  const isWhole = () =>
+    page.evaluate(async name => Boolean(await (await caches.open(name)).match('cache-complete')), name);
+  for (let waited = 0; !(await isWhole()); waited += 250) {
+    if (waited > 60000) throw new Error(`${name} was never kept whole`);
+    await page.waitForTimeout(250);
+  }
+}
+
+/// The caches that the page's origin holds, and whether each is marked complete, in the folder that it names.
 function cachesOf(page) {
   return page.evaluate(async () => {
     const found = {};
     for (const name of await caches.keys()) {
-      found[name] = Boolean(await (await caches.open(name)).match(new URL('cache-complete', location.href).href));
+      const mark = new URL(`${name.slice(name.indexOf('@') + 1)}cache-complete`, location.origin).href;
+      found[name] = Boolean(await (await caches.open(name)).match(mark));
     }
     return found;
   });
@@ -60,7 +77,7 @@ test('after the first visit, a reload without any network starts the game from t
   try {
     await page.goto(host.address);
     assert.equal(await gameStarts(page), await unitHash(folder));
-    assert.deepEqual(await cachesOf(page), {[`wumblecat-${await siteVersion(folder)}`]: true});
+    assert.deepEqual(await cachesOf(page), {[await cacheOf(folder)]: true});
 
     host.cut();
     await context.setOffline(true);
@@ -84,23 +101,26 @@ test('after the first visit, a reload without any network starts the game from t
   }
 });
 
-test('a new build with one changed file is taken on the next visit, alone, and the old cache goes', async () => {
+test('a new build on a slow line is fetched behind the kept game, which starts at once, and is taken at the next ' +
+  'start, alone; the old cache goes', async () => {
   const folder = await standInSite({seed: 1});
   const {host, page, errors, close} = await visitor(folder);
   try {
     await page.goto(host.address);
-    await gameStarts(page);
-    const first = await siteVersion(folder);
+    const first = await gameStarts(page);
 
     await changeUnit(folder, 2);
-    const second = await siteVersion(folder);
-    assert.notEqual(second, first);
+    host.slow.set('game.unit', 100);  // 640 KiB a second: ten seconds for the new build
     host.requests.length = 0;
     await page.goto(host.address);
+    assert.equal(await gameStarts(page), first, 'the kept build plays');
+    await keptWhole(page, folder);
+    await page.goto(host.address);
     assert.equal(await gameStarts(page), await unitHash(folder));
-    assert.deepEqual(await cachesOf(page), {[`wumblecat-${second}`]: true});
+    assert.deepEqual(await cachesOf(page), {[await cacheOf(folder)]: true});
     // The rest came from the first build's cache.
     assert.deepEqual([...new Set(host.requests)].sort(), ['game.unit', 'site.json', 'worker.js']);
+    assert.equal(host.asked('game.unit'), 1);
     assert.deepEqual(errors, []);
   } finally {
     await close();
@@ -121,15 +141,53 @@ test('while another page plays the old build, a new one plays it too, and the ne
       await changeUnit(folder, 2);
       await page.reload();
       assert.equal(await gameStarts(page), first);
+      await keptWhole(page, folder);
+      await page.reload();
+      assert.equal(await gameStarts(page), first);
       assert.deepEqual(Object.values(await cachesOf(page)), [true, true]);
 
       await other.close();
       await page.reload();
       assert.equal(await gameStarts(page), await unitHash(folder));
-      assert.deepEqual(await cachesOf(page), {[`wumblecat-${await siteVersion(folder)}`]: true});
+      assert.deepEqual(await cachesOf(page), {[await cacheOf(folder)]: true});
       assert.deepEqual(errors, []);
     } finally {
       await close();
+    }
+  });
+
+test('two copies of the site in two folders of one host keep their own builds, and each plays without a network',
+  async () => {
+    const both = await mkdtemp(join(tmpdir(), 'wumble-sites-'));
+    await cp(await standInSite({seed: 1}), join(both, 'one'), {recursive: true});
+    await cp(await standInSite({seed: 2}), join(both, 'two'), {recursive: true});
+    const {host, context, page, errors, close} = await visitor(both);
+    try {
+      for (const copy of ['one', 'two', 'one']) {
+        await page.goto(`${host.address}${copy}/`);
+        assert.equal(await gameStarts(page), await unitHash(join(both, copy)));
+      }
+      host.cut();
+      await context.setOffline(true);
+      for (const copy of ['two', 'one']) {
+        await page.goto(`${host.address}${copy}/`);
+        assert.equal(await gameStarts(page), await unitHash(join(both, copy)), `${copy} offline`);
+      }
+
+      // A new build of the first copy replaces only that copy's.
+      host.restore();
+      await context.setOffline(false);
+      await changeUnit(join(both, 'one'), 3);
+      await page.goto(`${host.address}one/`);
+      await keptWhole(page, join(both, 'one'), '/one/');
+      await page.goto(`${host.address}one/`);
+      assert.equal(await gameStarts(page), await unitHash(join(both, 'one')));
+      assert.deepEqual(await cachesOf(page), {
+        [await cacheOf(join(both, 'one'), '/one/')]: true, [await cacheOf(join(both, 'two'), '/two/')]: true});
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+      await rm(both, {recursive: true});
     }
   });
 
@@ -167,6 +225,55 @@ test('a download cut halfway leaves no cache that a reload trusts, and goes on o
     await close();
   }
 });
+
+/// A device that gives the site room for `bytes` alone, as the browser says and as its caches keep to.
+async function roomFor(context, bytes) {
+  await context.addInitScript(room => {
+    const estimate = StorageManager.prototype.estimate;
+    StorageManager.prototype.estimate = async function () {
+      return {...await estimate.call(this), quota: room};
+    };
+    const put = Cache.prototype.put;
+    Cache.prototype.put = async function (request, response) {
+      const {usage} = await estimate.call(navigator.storage);
+      if (usage + (await response.clone().arrayBuffer()).byteLength > room) {
+        throw new DOMException('no room', 'QuotaExceededError');
+      }
+      return put.call(this, request, response);
+    };
+  }, bytes);
+}
+
+test('a new build that does not fit beside the kept one is not begun, and the kept one plays without a false word',
+  async () => {
+    const folder = await standInSite({seed: 1});
+    const {host, context, page, errors, close} = await visitor(folder);
+    const said = [];
+    page.on('console', message => said.push(message.text()));
+    try {
+      const {files} = JSON.parse(await readFile(join(folder, 'site.json'), 'utf8'));
+      const size = files.reduce((sum, file) => sum + file.size, 0);
+      await roomFor(context, 1.5 * size);
+      await page.goto(host.address);
+      const first = await gameStarts(page);
+      const kept = await cachesOf(page);
+
+      await changeUnit(folder, 2);
+      for (let start = 1; start <= 2; start++) {
+        const asked = host.asked('site.json');
+        await page.goto(host.address);
+        assert.equal(await gameStarts(page), first);
+        while (host.asked('site.json') === asked) await page.waitForTimeout(100);
+        await page.waitForTimeout(1000);
+        assert.deepEqual(await cachesOf(page), kept, `start ${start}`);
+      }
+      assert.equal(host.asked('game.unit'), 1, 'only the first build came');
+      assert.deepEqual(said.filter(line => /network/.test(line)), []);
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
 
 test('a file that the host lacks is no cut: the game loads from the network, to report it, and nothing is kept',
   async () => {

@@ -230,3 +230,105 @@ for (const {lacks, launchWith = [], lacking = null} of lackingBrowsers) {
     }
   });
 }
+
+test('a unit file that the host sends on to another site, which does not let the page read it, is no cut: the game ' +
+  'gives its failed load and line', async () => {
+  const elsewhere = await new StaticHost(site).start();
+  const host = await new StaticHost(site).start();
+  host.redirects.set('units/game.unit', `${elsewhere.address.replace('localhost', '127.0.0.1')}units/game.unit`);
+  const context = await browser.newContext(tablet);
+  const page = await context.newPage();
+  try {
+    await page.goto(host.address);
+    await touch(page, (await playToStartButton(page)).tapAt);
+    const notice = page.locator('#notice');
+    await notice.waitFor({state: 'visible', timeout: 30000});
+    assert.match(await notice.textContent(), /game\.unit/);
+    assert.equal(await page.locator('.download').count(), 0, 'no sleeping kitten');
+  } finally {
+    await context.close();
+    await host.stop();
+    await elsewhere.stop();
+  }
+});
+
+test("a page without the game's program says so in one line", async () => {
+  const folder = await mkdtemp(join(tmpdir(), 'wumble-site-'));
+  await cp(site, folder, {recursive: true});
+  await rm(join(folder, 'wumblecat.js'));
+  const {page, close} = await visit(folder);
+  try {
+    const notice = page.locator('#notice');
+    await notice.waitFor({state: 'visible', timeout: 30000});
+    assert.match(await notice.textContent(), /wumblecat\.js/);
+    await keepPicture(page, 'no-program');
+  } finally {
+    await close();
+    await rm(folder, {recursive: true});
+  }
+});
+
+test('a first visit to a device without room for the game tells a parent in one line, and plays from the network',
+  async () => {
+    const host = await new StaticHost(site).start();
+    const context = await browser.newContext(tablet);
+    await context.addInitScript(() => {
+      const estimate = StorageManager.prototype.estimate;
+      StorageManager.prototype.estimate = async function () {
+        return {...await estimate.call(this), quota: 5e6};
+      };
+    });
+    const page = await context.newPage();
+    const faults = watchForFaults(page);
+    try {
+      await page.goto(host.address);
+      await page.locator('#for-parent p').waitFor({state: 'visible', timeout: 30000});
+      assert.match(await page.locator('#for-parent').textContent(), /no room to keep the game/);
+      await touch(page, (await playToStartButton(page)).tapAt);
+      await objectShown(page, 'welCats');
+      await keepPicture(page, 'no-room');
+      assert.deepEqual(await page.evaluate(() => caches.keys()), []);
+      assert.deepEqual(faults, []);
+    } finally {
+      await context.close();
+      await host.stop();
+    }
+  });
+
+test("the page's own policy lets through all that the game, the download screen and offline play need, and no script " +
+  'in the page', async () => {
+  const host = await new StaticHost(site).start();
+  host.slow.set('units/game.unit', 5);  // long enough to see the download screen
+  const context = await browser.newContext(tablet);
+  const violations = [];
+  await context.exposeBinding('reportViolation', (source, violation) => violations.push(violation));
+  await context.addInitScript(() => document.addEventListener('securitypolicyviolation',
+    event => window.reportViolation(`${event.effectiveDirective} ${event.blockedURI}`)));
+  const page = await context.newPage();
+  const faults = watchForFaults(page);
+  try {
+    await page.goto(host.address);
+    await page.waitForFunction(() => document.querySelector('.download')?.dataset.done > 0.1, null, {timeout: 30000});
+    await keepPicture(page, 'download-screen');
+    assert.equal(await page.evaluate(() => {
+      document.body.append(Object.assign(document.createElement('script'), {textContent: 'window.ran = true'}));
+      return window.ran;
+    }), undefined, 'a script in the page does not run');
+    await page.waitForFunction(() => true);
+    assert.deepEqual(violations.splice(0), ['script-src-elem inline']);
+
+    await touch(page, (await playToStartButton(page)).tapAt);
+    await objectShown(page, 'welCats');
+    host.cut();
+    await context.setOffline(true);
+    await page.reload();
+    await touch(page, (await playToStartButton(page)).tapAt);
+    await objectShown(page, 'welCats');
+    await page.waitForTimeout(1500);
+    assert.deepEqual(violations, []);
+    assert.deepEqual(faults.filter(fault => !fault.includes('Content Security Policy')), []);
+  } finally {
+    await context.close();
+    await host.stop();
+  }
+});

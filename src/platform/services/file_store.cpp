@@ -22,12 +22,18 @@ struct CloseFile {
 };
 using File = std::unique_ptr<std::FILE, CloseFile>;
 
-/// Under a name that no earlier damaged file has.
-bool setAside(const fs::path& file) {
+/// A name beside the file that no earlier damaged file has.
+fs::path asideOf(const fs::path& file) {
     std::error_code error;
     fs::path aside = file.string() + ".damaged";
     for (int number = 2; fs::exists(aside, error); ++number)
         aside = file.string() + ".damaged" + std::to_string(number);
+    return aside;
+}
+
+bool renameAside(const fs::path& file) {
+    const fs::path aside = asideOf(file);
+    std::error_code error;
     fs::rename(file, aside, error);
     std::cerr << "The saved progress in " << file.string() << " cannot be read; "
               << (error ? "it is left alone" : "it is kept as " + aside.filename().string()) << ".\n";
@@ -62,10 +68,25 @@ Store::Values FileStore::load(const std::string& storeName) {
     if (std::ifstream file{path, std::ios::binary}; file && !error && !isLarge) {
         std::ostringstream text;
         text << file.rdbuf();
-        if (auto values = readRecord(text.str())) return *std::move(values);
+        if (auto read = readRecord(text.str())) {
+            if (!read->isWhole) keepAside();
+            return std::move(read->values);
+        }
     }
-    damagedFileRemains = !setAside(path);
+    damagedFileRemains = !renameAside(path);
     return {};
+}
+
+// A copy, since the file stays what the next run reads until a flush replaces it.
+void FileStore::setAside(const std::string& storeName) {
+    const fs::path path = fileOf(storeName);
+    const fs::path aside = asideOf(path);
+    std::error_code error;
+    fs::copy_file(path, aside, error);
+    std::cerr << "The saved progress in " << path.string() << " cannot all be read; "
+              << (error ? "it cannot be kept aside: " + error.message() : "it is kept as " + aside.filename().string())
+              << ".\n";
+    damagedFileRemains = static_cast<bool>(error);
 }
 
 bool FileStore::save(const std::string& storeName, const Values& toSave) {

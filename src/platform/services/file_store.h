@@ -9,7 +9,7 @@
 namespace wumble {
 
 /// Keeps each store as one JSON file in a folder. A file is replaced whole or not at all, and one that cannot be
-/// understood is set aside instead of being overwritten. Trouble is reported on standard error.
+/// understood, whole or in part, is set aside instead of being overwritten. Trouble is reported on standard error.
 class FileStore : public Store {
 public:
     explicit FileStore(std::filesystem::path folder) : folder(std::move(folder)) {}
@@ -17,6 +17,7 @@ public:
 private:
     Values load(const std::string& storeName) override;
     bool save(const std::string& storeName, const Values& toSave) override;
+    void setAside(const std::string& storeName) override;
     std::filesystem::path fileOf(const std::string& storeName) const { return folder / (storeName + ".json"); }
 
     std::filesystem::path folder;

@@ -12,22 +12,24 @@ std::string recordText(const Store::Values& values) {
     return record.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
-std::optional<Store::Values> readRecord(std::string_view text) {
+std::optional<ReadRecord> readRecord(std::string_view text) {
     if (text.size() > mostRecordTextBytes) return std::nullopt;
     const Json record = Json::parse(text, nullptr, false);
     if (!record.is_object()) return std::nullopt;
-    Store::Values values;
+    ReadRecord read;
     for (const auto& [key, value] : record.items()) {
         if (value.is_boolean()) {
-            values[key] = value.get<bool>();
+            read.values[key] = value.get<bool>();
         } else if (value.is_string()) {
-            values[key] = value.get<std::string>();
+            read.values[key] = value.get<std::string>();
         } else if (value.is_number_integer() && value.get<double>() == value.get<std::int32_t>()) {
-            values[key] = value.get<std::int32_t>();
+            read.values[key] = value.get<std::int32_t>();
+        } else {
+            read.isWhole = false;
         }
     }
-    if (recordText(values).size() > mostRecordBytes) return std::nullopt;
-    return values;
+    if (recordText(read.values).size() > mostRecordBytes) return std::nullopt;
+    return read;
 }
 
 }  // namespace wumble

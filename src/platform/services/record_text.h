@@ -16,8 +16,13 @@ inline constexpr std::size_t mostRecordTextBytes = 2 * mostRecordBytes;
 
 /// A store's values as the text that keeps them between runs: one JSON object.
 std::string recordText(const Store::Values& values);
+struct ReadRecord {
+    Store::Values values;
+    bool isWhole = true;  ///< Every value was of a kind that a store holds.
+};
+
 /// None when the text is not such an object, or its values would be written back as more than a record holds.
-/// Values of any other kind are left out, so that their keys count as missing.
-std::optional<Store::Values> readRecord(std::string_view text);
+/// Values of any other kind, such as a fraction or a list, are left out, so that their keys count as missing.
+std::optional<ReadRecord> readRecord(std::string_view text);
 
 }  // namespace wumble

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace wumble {
 
@@ -19,10 +20,26 @@ public:
     /// Makes the named store the current one. One that was never flushed, or is damaged, starts empty.
     void open(std::string_view storeName) {
         name = storeName;
+        isKeptAside = false;
         values = load(name);
     }
 
     bool has(std::string_view key) const { return values.contains(key); }
+
+    /// Whether the key holds a value of this type.
+    template <class T>
+    bool holds(std::string_view key) const {
+        const auto entry = values.find(key);
+        return entry != values.end() && std::holds_alternative<T>(entry->second);
+    }
+
+    /// For a store that was read only in part: keeps it as it was opened under a name of its own, where no flush
+    /// overwrites it, while the values read from it stay. Once for each opening.
+    void keepAside() {
+        if (isKeptAside) return;
+        isKeptAside = true;
+        setAside(name);
+    }
 
     /// `fallback` when the key is missing or holds another type.
     template <class T>
@@ -40,9 +57,12 @@ public:
 private:
     virtual Values load(const std::string& storeName) = 0;
     virtual bool save(const std::string& storeName, const Values& toSave) = 0;
+    /// A store that keeps nothing between runs has nothing to keep aside.
+    virtual void setAside(const std::string& /*storeName*/) {}
 
     std::string name;
     Values values;
+    bool isKeptAside = false;
 };
 
 /// Stores that last as long as this object.
@@ -50,6 +70,8 @@ class MemoryStore : public Store {
 public:
     /// What has been flushed, by store name.
     std::map<std::string, Values> saved;
+    /// What was kept aside, by store name, in turn.
+    std::map<std::string, std::vector<Values>> keptAside;
 
 private:
     Values load(const std::string& storeName) override {
@@ -60,6 +82,11 @@ private:
     bool save(const std::string& storeName, const Values& toSave) override {
         saved[storeName] = toSave;
         return true;
+    }
+
+    void setAside(const std::string& storeName) override {
+        if (const auto store = saved.find(storeName); store != saved.end())
+            keptAside[storeName].push_back(store->second);
     }
 };
 

@@ -21,7 +21,7 @@ EM_JS(void, copySaved, (const char* name, char* out, int size), {
     stringToUTF8(wumbleSaves.read(UTF8ToString(name)), out, size);
 });
 
-EM_JS(void, setAside, (const char* name), {
+EM_JS(void, setAsideOnPage, (const char* name), {
     wumbleSaves.setAside(UTF8ToString(name));
 });
 
@@ -44,10 +44,18 @@ std::optional<std::string> savedText(const std::string& name) {
 Store::Values PageStore::load(const std::string& storeName) {
     const std::optional<std::string> text = savedText(storeName);
     if (!text) return {};
-    if (auto values = readRecord(*text)) return *std::move(values);
+    if (auto read = readRecord(*text)) {
+        if (!read->isWhole) keepAside();
+        return std::move(read->values);
+    }
     std::cerr << "The saved progress " << storeName << " cannot be read; the next save keeps it aside.\n";
-    setAside(storeName.c_str());
+    setAsideOnPage(storeName.c_str());
     return {};
+}
+
+void PageStore::setAside(const std::string& storeName) {
+    std::cerr << "The saved progress " << storeName << " cannot all be read; the next save keeps it aside.\n";
+    setAsideOnPage(storeName.c_str());
 }
 
 bool PageStore::save(const std::string& storeName, const Values& toSave) {

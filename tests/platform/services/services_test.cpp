@@ -46,13 +46,26 @@ TEST_F(StoreOnDisk, TheNextRunFindsWhatWasFlushedAndNothingLater) {
 }
 
 TEST_F(StoreOnDisk, AnIllTypedKeyTakesItsFallbackAndTheOthersAreKept) {
-    folder.write("data/Game.json",
-                 R"({"text": "7", "huge": 4294967297, "fraction": 1.5, "null": null, "list": [1], "good": 3})");
-    const FileStore store = opened();
+    const char* text = R"({"text": "7", "huge": 4294967297, "fraction": 1.5, "null": null, "list": [1], "good": 3})";
+    folder.write("data/Game.json", text);
+    FileStore store = opened();
     for (const char* key : {"text", "huge", "fraction", "null", "list", "absent"}) {
         EXPECT_EQ(store.get(key, -1), -1) << key;
     }
     EXPECT_EQ(store.get("good", -1), 3);
+    // The values that a store cannot hold would be lost to the next flush: the file is kept as it was.
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(folder.read("data/Game.json.damaged"), text);
+    EXPECT_EQ(opened().get("good", -1), 3);
+    EXPECT_EQ(fileCount(), 2);
+
+    // Asked for again, as for a value of another type than the game expects, it is kept aside once.
+    folder.write("data/Game.json", R"({"coins": "160"})");
+    store = opened();
+    store.keepAside();
+    store.keepAside();
+    EXPECT_EQ(folder.read("data/Game.json.damaged2"), R"({"coins": "160"})");
+    EXPECT_EQ(fileCount(), 3);
 }
 
 /// Records far larger than the game's own also count as damaged: kept, they would be written back at every save.

@@ -1,5 +1,6 @@
 // Serves a folder on a loopback port as a static host does, and can play a bad network: cut all at once, cut one
-// file partway through, or send a file slowly. It counts what was asked for, and what it sent.
+// file partway through, send a file slowly, or send its request on elsewhere. It counts what was asked for, and what
+// it sent.
 import {createServer} from 'node:http';
 import {readFile} from 'node:fs/promises';
 import {extname, join, normalize, resolve, sep} from 'node:path';
@@ -20,6 +21,7 @@ export class StaticHost {
     this.isCut = false;
     this.partial = new Map();  // path -> bytes after which the connection drops
     this.slow = new Map();     // path -> milliseconds between chunks of 64 KiB
+    this.redirects = new Map();  // path -> the address that it is sent on to
     this.sockets = new Set();
     this.server = createServer((request, response) => this.answer(request, response));
     this.server.on('connection', socket => {
@@ -55,8 +57,13 @@ export class StaticHost {
 
   async answer(request, response) {
     if (this.isCut) return request.socket.destroy();
-    const path = decodeURIComponent(new URL(request.url, 'http://host').pathname).slice(1) || 'index.html';
+    let path = decodeURIComponent(new URL(request.url, 'http://host').pathname).slice(1);
+    if (path === '' || path.endsWith('/')) path += 'index.html';
     this.requests.push(path);
+    if (this.redirects.has(path)) {
+      response.writeHead(302, {Location: this.redirects.get(path)}).end();
+      return;
+    }
     const file = normalize(join(this.folder, path));
     let body;
     try {

@@ -39,6 +39,7 @@ const page = `<!doctype html>
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="icon-192.png">
 <link rel="apple-touch-icon" href="icon-maskable-192.png">
+<link rel="stylesheet" href="download.css">
 </head><body>
 <script src="offline.js"></script>
 <script>siteReady.then(() => document.body.append(Object.assign(document.createElement('script'), {src: 'game.js'})));</script>
@@ -61,7 +62,7 @@ export function listSite(folder) {
 export async function standInSite({seed = 1, unitSize = 6 * 1024 * 1024} = {}) {
   const folder = await mkdtemp(join(tmpdir(), 'wumble-site-'));
   await cp(await drawnPictures(), folder, {recursive: true});
-  for (const file of ['offline.js', 'worker.js', 'manifest.webmanifest']) {
+  for (const file of ['offline.js', 'download.css', 'worker.js', 'manifest.webmanifest']) {
     await copyFile(join(offline, file), join(folder, file));
   }
   await writeFile(join(folder, 'index.html'), page);

@@ -3,15 +3,18 @@
 // settled; it never rejects.
 //
 // Each build lists its files with their sizes and hashes in site.json, and the hash over that list names the cache
-// that holds the build. A cache is filled file by file, each checked against its hash, and only then marked complete
-// by a last entry that holds the list. The worker (worker.js) installs for a build only when its cache is complete,
-// answers from that cache alone, and removes every other build's cache when it takes over. So a cut download leaves a
-// cache that nothing trusts until it is complete, and no page ever runs on the files of two builds.
+// that holds the build, together with the site's folder, as one origin may hold several copies of the site. A cache
+// is filled file by file, each checked against its hash, and only then marked complete by a last entry that holds the
+// list. The worker (worker.js) installs for a build only when its cache is complete, answers from that cache alone,
+// and removes the site's other builds' caches when it takes over. So a cut download leaves a cache that nothing
+// trusts until it is complete, and no page ever runs on the files of two builds. A game already kept starts at once:
+// a newer build is fetched behind it, and taken at the next start.
 'use strict';
 
 // The logo's paper with its round window, the game's name, and the preloader's bar, which fills with the thread of a
 // rolling ball of wool as the download goes on. While the connection is gone, the kitten in the window falls asleep
-// and one line tells a parent why. It is laid out in the game's 800 by 480 view, fitted to the window.
+// and one line tells a parent why. It is laid out in the game's 800 by 480 view, fitted to the window; its look is
+// download.css, which the page links.
 class DownloadScreen {
   static density = 2.4;  // pixels a unit, at which the pictures are drawn
   static bar = {x: 400, y: 392, reach: 244};  // the bar's middle, and from there to either end of its groove
@@ -60,7 +63,6 @@ class DownloadScreen {
     this.root = document.createElement('div');
     this.root.className = 'download';
     this.root.innerHTML = `
-      <style>${DownloadScreen.style}</style>
       <div class="download-view">
         <img class="awake" data-x="400" data-y="150" src="download/window.png" alt="">
         <img class="asleep" data-x="400" data-y="150" src="download/asleep.png" alt="">
@@ -93,62 +95,53 @@ class DownloadScreen {
   static noSignal = `<svg viewBox="-12 -12 24 24" aria-hidden="true"><g fill="none" stroke="#6d57a8"
     stroke-width="2.6" stroke-linecap="round"><path d="M-10-2a14 14 0 0 1 20 0M-6.5 2a9 9 0 0 1 13 0M-3 6a4 4 0 0 1 6 0"/>
     <path d="M-9-9L9 9" stroke="#f2686b"/></g></svg>`;
-
-  static style = `
-    .download {
-      position: fixed; inset: 0; z-index: 10; display: flex; align-items: center; justify-content: center;
-      background: radial-gradient(75% 75% at 50% 50%, #fffdf6 20%, #ffe9cf 100%);
-      user-select: none; -webkit-user-select: none; touch-action: none;
-    }
-    .download-view { position: relative; width: min(100vw, 100vh * 800 / 480); aspect-ratio: 800 / 480; }
-    .download-view img { position: absolute; visibility: hidden; pointer-events: none; }
-    .download-view img.placed { visibility: visible; }
-    .download .asleep, .download.cut .awake { display: none; }
-    .download.cut .asleep { display: block; }
-    .download .note {
-      position: absolute; left: 0; right: 0; top: 88%; margin: 0; display: none; text-align: center;
-      font: 600 max(12px, 2.2vmin) sans-serif; color: #6d57a8;
-    }
-    .download.cut .note { display: block; }
-    .download .note svg { width: 1.4em; height: 1.4em; vertical-align: -0.35em; margin-right: 0.3em; }`;
 }
 
 window.siteReady = (() => {
-  const cachePrefix = 'wumblecat-';         // the worker removes the others of these
+  const cachePrefix = 'wumblecat-';         // and the build, then the site's folder; the worker names them alike
   const completeMark = 'cache-complete';    // the worker looks for the same entry
-  const quickAnswer = 3000;                 // ms that a game already kept waits to hear of a newer build
   const patientAnswer = 20000;              // ms that a first visit waits for the list before it tries again
   const stallLimit = 15000;                 // ms without a byte after which a download counts as cut
   const retryAfter = 5000;
+  const askedToKeep = 'wumblecat-asked-to-keep';  // remembers, for each site, that the browser was asked once
 
   const base = document.baseURI;
   const addressOf = path => new URL(path, base).href;
-  const cacheOf = build => cachePrefix + build;
+  const folder = new URL('./', base).pathname;
+  const cacheOf = build => `${cachePrefix}${build}@${folder}`;
+  // As builds before named their caches, with no folder.
+  const olderCacheOf = build => cachePrefix + build;
   const buildOf = worker => (worker ? new URL(worker.scriptURL).searchParams.get('build') : null);
+  const ownBuild = name => (name.startsWith(cachePrefix) && name.endsWith(`@${folder}`) ?
+    name.slice(cachePrefix.length, -folder.length - 1) : null);
 
   // A browser that cannot play keeps nothing (start.js). Browsers without workers, or a page served over plain http,
   // play from the network as before.
   if (window.wumbleCanPlay === false) return Promise.resolve();
   if (!('serviceWorker' in navigator) || !window.caches || !window.crypto?.subtle) return Promise.resolve();
   const screen = new DownloadScreen();
-  return prepare(screen)
-    .catch(error => console.warn('The game plays from the network, and is not kept:', error))
+  const running = buildOf(navigator.serviceWorker.controller);
+  const prepared = running ? playKept(running, screen) : firstVisit(screen);
+  return prepared
+    .catch(error => {
+      console.warn('The game plays from the network, and is not kept:', error);
+      // Where the page has lines for a parent (start.js).
+      if (error?.name === 'QuotaExceededError' && typeof wumblePage === 'object') {
+        wumblePage.tell('This device has no room to keep the game: it plays only with a network.');
+      }
+    })
     .finally(() => screen.hide());
 
-  async function prepare(screen) {
-    const running = buildOf(navigator.serviceWorker.controller);
+  async function firstVisit(screen) {
     for (;;) {
       let site = null;
       try {
-        site = await latestSite(running ? quickAnswer : patientAnswer);
-        if (site.version === running) return;
+        site = await latestSite(patientAnswer);
         await fill(site, screen);
         await takeOver(site.version, screen);
         return;
       } catch (error) {
         if (isCut(error)) {
-          // A newer build that cannot be had now waits for the next visit, and the kept one plays.
-          if (running) return;
           screen.showCut();
           await nextTry();
           continue;
@@ -161,13 +154,68 @@ window.siteReady = (() => {
     }
   }
 
+  // A newer build that an earlier start has kept whole is taken now; one that the host offers is fetched behind the
+  // kept game, which plays at once.
+  async function playKept(running, screen) {
+    askToKeepOnce();
+    const newer = (await caches.keys()).map(ownBuild).find(build => build && build !== running);
+    if (newer && await isComplete(cacheOf(newer))) {
+      await takeOver(newer, screen).catch(error => console.warn('The kept build plays on, not the newer one:', error));
+      return;
+    }
+    fetchBehind(running);
+  }
+
+  async function fetchBehind(running) {
+    let site = null;
+    try {
+      site = await latestSite(patientAnswer);
+      if (site.version === running) return;
+      await fill(site, null);
+      await navigator.serviceWorker.register(addressOf(`worker.js?build=${site.version}`));
+    } catch (error) {
+      if (isCut(error)) return;  // The next start tries again.
+      if (error?.name === 'QuotaExceededError') {
+        await caches.delete(cacheOf(site.version));
+        console.warn('The new build does not fit beside the kept one, which plays on.');
+      } else {
+        console.warn('The new build cannot be kept, and the kept one plays on:', error);
+      }
+    }
+  }
+
+  async function isComplete(name) {
+    return Boolean(await (await caches.open(name)).match(addressOf(completeMark)));
+  }
+
   function isCut(error) {
     return ['TypeError', 'AbortError', 'TimeoutError'].includes(error?.name);
   }
 
+  // A fetch that fails where the host still answers the same address is no cut but a fault of the site, such as a
+  // redirect to another site that does not let this one read its files.
+  async function fetchOrFault(address, options) {
+    try {
+      return await fetch(address, options);
+    } catch (error) {
+      if (error?.name !== 'TypeError' || !(await hostAnswers(address))) throw error;
+      throw new Error(`${address} cannot be fetched, though the host answers: ${error.message}`);
+    }
+  }
+
+  async function hostAnswers(address) {
+    try {
+      await fetch(address, {cache: 'no-store', redirect: 'manual', signal: AbortSignal.timeout(stallLimit)});
+      return true;
+    } catch {
+      return false;
+    }
+  }
+
   async function latestSite(patience) {
     if (!navigator.onLine) throw new TypeError('the browser is offline');
-    const response = await fetch(addressOf('site.json'), {cache: 'no-store', signal: AbortSignal.timeout(patience)});
+    const response = await fetchOrFault(addressOf('site.json'),
+      {cache: 'no-store', signal: AbortSignal.timeout(patience)});
     if (!response.ok) throw new Error(`site.json: ${response.status}`);
     const site = await response.json();
     if (typeof site.version !== 'string' || !Array.isArray(site.files)) throw new Error('site.json lists no build');
@@ -182,50 +230,69 @@ window.siteReady = (() => {
   }
 
   // Brings the build's cache to complete: what an earlier, cut visit fetched stays, files that a complete cache of
-  // another build holds alike are copied from there, and only the rest is downloaded.
+  // another build holds alike are copied from there, and only the rest is downloaded. A build for which the browser
+  // has no room is not begun. `screen` shows the download, if there is one to show it on.
   async function fill(site, screen) {
     const name = cacheOf(site.version);
-    await dropAbandoned(name);
+    await dropOthers(name);
     const cache = await caches.open(name);
     if (await cache.match(addressOf(completeMark))) return;
 
-    const earlier = await completeCachesBesides(name);
     const total = site.files.reduce((sum, file) => sum + file.size, 0);
     let done = 0;
     const missing = [];
     for (const file of site.files) {
-      const address = addressOf(file.path);
-      let kept = await cache.match(address);
-      if (!kept) {
-        kept = await sameFileIn(earlier, file);
-        if (kept) await cache.put(address, kept);
-      }
-      if (kept) done += file.size;
+      if (await cache.match(addressOf(file.path))) done += file.size;
       else missing.push(file);
     }
-    if (missing.length) screen.showLoading(done / total);
+    await checkRoom(total - done);
+
+    const earlier = await completeCachesBesides(name);
+    const toDownload = [];
     for (const file of missing) {
-      await download(cache, file, bytes => screen.showLoading((done + bytes) / total));
+      const kept = await sameFileIn(earlier, file);
+      if (kept) {
+        await cache.put(addressOf(file.path), kept);
+        done += file.size;
+      } else {
+        toDownload.push(file);
+      }
+    }
+    if (toDownload.length) screen?.showLoading(done / total);
+    for (const file of toDownload) {
+      await download(cache, file, bytes => screen?.showLoading((done + bytes) / total));
       done += file.size;
     }
     await cache.put(addressOf(completeMark), new Response(JSON.stringify(site)));
   }
 
-  // Caches of builds that neither this page runs on nor it fetches now: downloads that were left and never finished.
-  async function dropAbandoned(name) {
-    const running = navigator.serviceWorker.controller && cacheOf(buildOf(navigator.serviceWorker.controller));
-    for (const other of await caches.keys()) {
-      if (other.startsWith(cachePrefix) && other !== name && other !== running) {
-        const cache = await caches.open(other);
-        if (!(await cache.match(addressOf(completeMark)))) await caches.delete(other);
-      }
+  // As far as the browser says how much it gives the site: a build that cannot fit is better not begun, as it would
+  // only fill the device until it fails.
+  async function checkRoom(bytes) {
+    const {usage, quota} = (await navigator.storage?.estimate?.().catch(() => null)) ?? {};
+    if (quota && usage + bytes > quota) {
+      throw new DOMException(`the build needs ${bytes} bytes, and the browser gives the site ${quota - usage}`,
+        'QuotaExceededError');
     }
   }
 
+  // The site's caches besides the one that this page fetches now: downloads that were left, and, behind a kept game,
+  // builds fetched behind an earlier start that a newer one replaces. The build that the page runs on stays, and on
+  // a page that runs on none, so do complete ones: the worker may still answer from them.
+  async function dropOthers(name) {
+    for (const other of await caches.keys()) {
+      const build = ownBuild(other);
+      if (!build || other === name || build === running) continue;
+      if (!running && await isComplete(other)) continue;
+      await caches.delete(other);
+    }
+  }
+
+  // The site's complete caches, and the one that an older build of the page runs on, as builds before named it.
   async function completeCachesBesides(name) {
     const found = [];
     for (const other of await caches.keys()) {
-      if (!other.startsWith(cachePrefix) || other === name) continue;
+      if (other === name || (!ownBuild(other) && other !== olderCacheOf(running))) continue;
       const cache = await caches.open(other);
       const mark = await cache.match(addressOf(completeMark));
       if (mark) found.push({cache, files: (await mark.json()).files});
@@ -252,7 +319,7 @@ window.siteReady = (() => {
     const cut = () => stop.abort();
     window.addEventListener('offline', cut);
     try {
-      const response = await fetch(address, {cache: 'no-store', signal: stop.signal});
+      const response = await fetchOrFault(address, {cache: 'no-store', signal: stop.signal});
       if (!response.ok || !response.body) throw new Error(`${file.path}: ${response.status}`);
       const bytes = new Uint8Array(file.size);
       let length = 0;
@@ -277,6 +344,19 @@ window.siteReady = (() => {
     }
   }
 
+  // Asked once for each site, at the first start with the game kept for offline play, which comes right after the
+  // download that a parent waited for: a browser may put the question to its user. The game never waits for it.
+  function askToKeepOnce() {
+    const key = `${askedToKeep}@${folder}`;
+    try {
+      if (localStorage.getItem(key)) return;
+      localStorage.setItem(key, 'yes');
+    } catch {
+      return;  // Where nothing is remembered, nothing is asked.
+    }
+    navigator.storage?.persisted?.().then(kept => kept || navigator.storage.persist()).catch(() => {});
+  }
+
   function hex(buffer) {
     return Array.from(new Uint8Array(buffer), byte => byte.toString(16).padStart(2, '0')).join('');
   }
@@ -285,7 +365,6 @@ window.siteReady = (() => {
   // over and the page starts again from the cache; while other pages still play the older build, this one plays it
   // too, and the new build starts once they are all closed.
   async function takeOver(build, screen) {
-    navigator.storage?.persist?.();
     const registration = await navigator.serviceWorker.register(addressOf(`worker.js?build=${build}`));
     const worker = await installedWorker(registration, build);
     if (buildOf(navigator.serviceWorker.controller) === build) return;
@@ -297,6 +376,7 @@ window.siteReady = (() => {
       return;
     }
     await controlled;
+    if (running) await caches.delete(olderCacheOf(running));
     location.reload();
     await new Promise(() => {});
   }

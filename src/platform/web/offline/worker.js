@@ -1,13 +1,14 @@
 // Serves the site from the cache of one build, which offline.js has filled and names in this worker's address
-// (worker.js?build=...). It installs only when that cache is complete, and on taking over it removes every other
-// build's cache, complete or not.
+// (worker.js?build=...). It installs only when that cache is complete, and on taking over it removes the site's
+// other builds' caches, complete or not; those of another copy of the site on the same host, in another folder, stay.
 'use strict';
 
-const cachePrefix = 'wumblecat-';       // as offline.js names the caches
+const cachePrefix = 'wumblecat-';       // and the build, then the site's folder, as offline.js names the caches
 const completeMark = 'cache-complete';  // the last entry that offline.js puts in a filled cache
 const build = new URL(location.href).searchParams.get('build');
-const cacheName = cachePrefix + build;
 const scope = self.registration.scope;
+const folder = new URL(scope).pathname;
+const cacheName = `${cachePrefix}${build}@${folder}`;
 
 self.addEventListener('install', event => {
   event.waitUntil((async () => {
@@ -34,7 +35,7 @@ self.addEventListener('message', event => {
 self.addEventListener('activate', event => {
   event.waitUntil((async () => {
     for (const name of await caches.keys()) {
-      if (name.startsWith(cachePrefix) && name !== cacheName) await caches.delete(name);
+      if (name.startsWith(cachePrefix) && name.endsWith(`@${folder}`) && name !== cacheName) await caches.delete(name);
     }
     await self.clients.claim();
   })());

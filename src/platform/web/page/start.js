@@ -10,6 +10,20 @@ const wumblePage = {
     notice.textContent = line;
     notice.hidden = false;
   },
+
+  /// One line for a parent at the top of the page, while the game plays on beneath it; it takes no taps, and goes
+  /// after a while.
+  tell(line) {
+    let lines = document.getElementById("for-parent");
+    if (!lines) {
+      lines = Object.assign(document.createElement("div"), {id: "for-parent"});
+      document.body.append(lines);
+    }
+    const said = Object.assign(document.createElement("p"), {textContent: line});
+    said.setAttribute("role", "status");
+    lines.append(said);
+    setTimeout(() => said.remove(), 20000);
+  },
 };
 
 // The smallest program that catches an exception in WebAssembly's own way, as the game's program does.
@@ -63,6 +77,11 @@ async function start() {
   };
   const program = document.createElement("script");
   program.src = "wumblecat.js";
+  // As the game itself reports a unit that it cannot load.
+  program.onerror = () => {
+    document.body.classList.add("cannot-play");
+    wumblePage.showNotice("The game's file wumblecat.js is missing on the server or damaged: it cannot go on.");
+  };
   document.body.appendChild(program);
 }
 
