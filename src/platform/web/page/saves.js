@@ -102,7 +102,7 @@ const wumbleSaves = (() => {
 
   /// Reads every record again, as another page of the site may have saved since.
   async function reread() {
-    if (database) await readAll();
+    if (database) (await readAll(database)).forEach(([name, value]) => records.set(name, value));
   }
 
   /// Once every save asked for so far is kept or has failed: a new writing transaction waits for those before it.
