@@ -1,6 +1,7 @@
 // A child plays the first level in the page by touch alone, as on a tablet: from the logo through the diary and the
 // street to the level-up card and back to the level selection, finding where to tap from the game's own objects, and
-// a reload finds the coins and the level kept. The page draws a moment of the street as the desktop build does.
+// a reload finds the coins and the level kept. Kept after a first visit, the game starts and plays with its host shut.
+// The page draws a moment of the street as the desktop build does. All of it in the engine that ENGINE names.
 import assert from 'node:assert/strict';
 import {mkdtemp, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
@@ -8,10 +9,10 @@ import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {after, before, test} from 'node:test';
 
-import {launch} from './support/browser.mjs';
 import {Child} from './support/child.mjs';
 import {DesktopGame} from './support/desktop.mjs';
-import {visit} from './support/game.mjs';
+import {engine} from './support/engines.mjs';
+import {canvasPicture, objectShown, visit} from './support/game.mjs';
 import {PageGame} from './support/page_game.mjs';
 import {difference} from './support/pictures.mjs';
 import * as stories from './support/stories.mjs';
@@ -20,12 +21,12 @@ const root = join(dirname(fileURLToPath(import.meta.url)), '../..');
 const playtest = process.env.PLAYTEST ?? join(root, 'build/playtest');
 
 let browser;
-before(async () => { browser = await launch(); });
+before(async () => { browser = await engine.launch(); });
 after(async () => { await browser?.close(); });
 
 /// With PICTURES set to a folder, the screen is kept there to be looked at.
 async function keepPicture(page, name) {
-  if (process.env.PICTURES) await page.screenshot({path: join(process.env.PICTURES, `play-${name}.png`)});
+  if (process.env.PICTURES) await page.screenshot({path: join(process.env.PICTURES, `play-${engine.name}-${name}.png`)});
 }
 
 /// One finger taps the diary's cover while a second one comes down on the pause button and stays there a second
@@ -60,7 +61,8 @@ test('from the logo a child plays level 1 by touch to its level-up card and back
     await stories.chooseTheFirstLevel(child);
     await keepPicture(page, 'diary');
 
-    let secondFingerTried = false;
+    // Where touches come as mouse events there is no second finger.
+    let secondFingerTried = !engine.touches;
     await stories.diary(child, async path => {
       if (secondFingerTried) return child.tap(path);
       secondFingerTried = true;
@@ -116,7 +118,7 @@ test('a moment of the street looks in the page as in the desktop build', async (
     // The pictures that the moment shows come from the decoders meanwhile.
     await page.waitForTimeout(1500);
     const shot = join(folder, 'page.png');
-    await page.locator('#canvas').screenshot({path: shot});
+    await canvasPicture(page, shot);
     await keepPicture(page, 'moment');
     const {rms, share} = difference(shot, join(folder, 'desktop.png'), folder);
     assert.ok(rms < 0.02 && share < 0.005, `the page's picture differs: ${rms} on average, ${share} of it clearly`);
@@ -127,3 +129,28 @@ test('a moment of the street looks in the page as in the desktop build', async (
     await rm(folder, {recursive: true});
   }
 });
+
+test('after a first visit the game is kept: with its host shut, a reload shows the logo and level 1 plays by touch',
+  async () => {
+    const {host, page, faults, close} = await visit(browser);
+    try {
+      await objectShown(page, 'orbexIntro');
+      await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+      host.cut();
+      await page.reload();
+      const child = new Child(await PageGame.of(page));
+      await keepPicture(page, 'offline-logo');
+      await stories.fromTheLogoToTheCards(child);
+      await stories.takeTheGift(child);
+      await stories.chooseTheFirstLevel(child);
+      await stories.diary(child);
+      await objectShown(page, 'hitPickBoth');  // The street outside the library, the level's second stage.
+      await page.waitForTimeout(1500);
+      await keepPicture(page, 'offline-street');
+      assert.equal(host.requests.filter(path => path.startsWith('units/')).length, 3, 'each unit came once');
+      // Chromium reports the page's try for a newer build.
+      assert.deepEqual(faults.filter(fault => !fault.includes('Failed to load resource')), [], 'only the shut host');
+    } finally {
+      await close();
+    }
+  });
