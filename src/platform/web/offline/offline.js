@@ -1,6 +1,6 @@
 // Keeps the whole game in the browser after the first visit, so that it starts without a network, and shows that
 // first download as the preloader's bar filling on the logo's paper. The page loads the game once `siteReady` has
-// settled; it never rejects.
+// settled; it never rejects, and gives the complete cache of the build that the page runs on, if there is one.
 //
 // Each build lists its files with their sizes and hashes in site.json, and the hash over that list names the cache
 // that holds the build. A cache is filled file by file, each checked against its hash, and only then marked complete
@@ -133,6 +133,7 @@ window.siteReady = (() => {
   const screen = new DownloadScreen();
   return prepare(screen)
     .catch(error => console.warn('The game plays from the network, and is not kept:', error))
+    .then(runningCache)
     .finally(() => screen.hide());
 
   async function prepare(screen) {
@@ -159,6 +160,13 @@ window.siteReady = (() => {
         throw error;
       }
     }
+  }
+
+  // What the worker answers from, which the page may as well read itself.
+  async function runningCache() {
+    const build = buildOf(navigator.serviceWorker.controller);
+    const cache = build && await caches.open(cacheOf(build)).catch(() => null);
+    return cache && await cache.match(addressOf(completeMark)) ? cache : null;
   }
 
   function isCut(error) {
