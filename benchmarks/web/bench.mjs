@@ -13,7 +13,8 @@
 import {execFileSync} from 'node:child_process';
 import {cp, mkdtemp, readFile, writeFile} from 'node:fs/promises';
 import {availableParallelism, cpus, loadavg, tmpdir} from 'node:os';
-import {extname, join} from 'node:path';
+import {dirname, extname, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
 import {brotliCompressSync, gzipSync} from 'node:zlib';
 
 import {launch, tablet} from '../../tests/web/support/browser.mjs';
@@ -22,7 +23,8 @@ import {until} from '../../tests/web/support/game.mjs';
 import {StaticHost} from '../../tests/web/support/server.mjs';
 import {listSite} from '../../tests/web/support/site.mjs';
 
-const root = join(import.meta.dirname, '../..');
+// Debian 12's Node.js 18 has no `import.meta.dirname`.
+const root = join(dirname(fileURLToPath(import.meta.url)), '../..');
 const site = process.env.SITE ?? join(root, 'build-web/site');
 const testSite = process.env.TEST_SITE ?? join(root, 'build-web-test/site');
 const routeProgram = process.env.ROUTE ?? join(root, 'build/route');
