@@ -89,15 +89,24 @@ function(add_web_site)
   keep_for_offline_play(site ${site} ${WUMBLE_UNITS}/shell.unit)
 
   if(WUMBLE_PAGE_PROBE)
-    # The last plays the first level through by touch, and holds a moment of it against the desktop build's picture.
+    # `play` plays the first level through by touch, and holds a moment of it against the desktop build's picture.
+    # Each file plays in Chromium, and in the other engines named after it too (tests/web/support/engines.mjs).
     foreach(test IN ITEMS PlaysInThePageByTouch:page HoldsTheGameAsATabletDoes:device KeepsTheProgress:saves
-        PlaysTheFirstLevelByTouch:play PlaysInOneTabAtATime:tabs)
+        PlaysTheFirstLevelByTouch:play:Firefox:WebKit PlaysInOneTabAtATime:tabs PlaysWhileTheBrowserKeepsItWaiting:waits)
       string(REPLACE ":" ";" test ${test})
-      list(GET test 0 name)
-      list(GET test 1 file)
-      add_test(NAME Web.${name}
-        COMMAND node --test --test-concurrency=1 ${PROJECT_SOURCE_DIR}/tests/web/${file}.test.mjs)
-      set_tests_properties(Web.${name} PROPERTIES ENVIRONMENT "SITE=${site};PLAYTEST=${WUMBLE_PLAYTEST}")
+      list(POP_FRONT test name file)
+      foreach(engine IN ITEMS Chromium ${test})
+        set(testName Web.${name})
+        if(NOT engine STREQUAL Chromium)
+          string(APPEND testName .In${engine})
+        endif()
+        string(TOLOWER ${engine} engineName)
+        add_test(NAME ${testName}
+          COMMAND node --test --test-concurrency=1 ${PROJECT_SOURCE_DIR}/tests/web/${file}.test.mjs)
+        # A play through the first level takes minutes on a busy machine, the more in an engine driven from afar.
+        set_tests_properties(${testName} PROPERTIES TIMEOUT 1500
+          ENVIRONMENT "SITE=${site};PLAYTEST=${WUMBLE_PLAYTEST};ENGINE=${engineName}")
+      endforeach()
     endforeach()
   endif()
 endfunction()

@@ -1,5 +1,6 @@
 // The browser's build in Debian's Chromium, headless, as a landscape tablet, beside the native build in the same run:
-// what a first visit downloads, the time from navigation to the first picture with the site kept, and, along the
+// what a first visit downloads, the time from navigation to the first picture with the site kept (in Firefox ESR and
+// WebKitGTK too, side by side, as tests/web/support/engines.mjs drives them), and, along the
 // whole game's route, the game's own work in each tick (the tick and the draw list) in both builds, the page's
 // whole frames and the program's memory at its largest. Run by `scripts/bench --web`, on a quiet machine.
 //
@@ -10,15 +11,20 @@
 // SITE and TEST_SITE are the two sites (build-web/site, build-web-test/site), ROUTE the desktop's `route` program
 // and RUNS how many times each figure is measured.
 import {execFileSync} from 'node:child_process';
-import {mkdtemp, readFile} from 'node:fs/promises';
+import {cp, mkdtemp, readFile, writeFile} from 'node:fs/promises';
 import {availableParallelism, cpus, loadavg, tmpdir} from 'node:os';
-import {extname, join} from 'node:path';
+import {dirname, extname, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
 import {brotliCompressSync, gzipSync} from 'node:zlib';
 
 import {launch, tablet} from '../../tests/web/support/browser.mjs';
+import {engines} from '../../tests/web/support/engines.mjs';
+import {until} from '../../tests/web/support/game.mjs';
 import {StaticHost} from '../../tests/web/support/server.mjs';
+import {listSite} from '../../tests/web/support/site.mjs';
 
-const root = join(import.meta.dirname, '../..');
+// Debian 12's Node.js 18 has no `import.meta.dirname`.
+const root = join(dirname(fileURLToPath(import.meta.url)), '../..');
 const site = process.env.SITE ?? join(root, 'build-web/site');
 const testSite = process.env.TEST_SITE ?? join(root, 'build-web-test/site');
 const routeProgram = process.env.ROUTE ?? join(root, 'build/route');
@@ -119,6 +125,57 @@ async function cachedStart(browser) {
   await context.close();
   await host.stop();
   return {milliseconds, fetched};
+}
+
+/// A copy of the site whose page notes its first picture by a script of its own, the first of the page: WebKit's
+/// driver runs none before the page's, so the three engines are all measured so.
+async function siteThatNotesItsFirstPicture() {
+  const folder = await mkdtemp(join(tmpdir(), 'wumble-noted-'));
+  await cp(site, folder, {recursive: true});
+  await writeFile(join(folder, 'first-picture.js'), `(${watchFirstPicture})();\n`);
+  const page = join(folder, 'index.html');
+  const text = await readFile(page, 'utf8');
+  const first = text.indexOf('<script');
+  await writeFile(page, `${text.slice(0, first)}<script src="first-picture.js"></script>\n  ${text.slice(first)}`);
+  listSite(folder);
+  return folder;
+}
+
+/// Milliseconds from navigation to the first picture on a second visit, the site kept, in each engine of tablets'
+/// browsers, a run of each in turn so that all meet the same load.
+async function startsInEngines() {
+  const folder = await siteThatNotesItsFirstPicture();
+  const browsers = {};
+  const starts = {};
+  try {
+    for (const [name, engine] of Object.entries(engines)) {
+      browsers[name] = await engine.launch();
+      starts[name] = [];
+    }
+    for (let run = 0; run < runs; run++) {
+      for (const [name, browser] of Object.entries(browsers)) {
+        const host = await new StaticHost(folder).start();
+        const tab = await browser.newTab();
+        await tab.goto(host.address);
+        await until(tab, () => navigator.serviceWorker.controller && window.firstPicture, null, {timeout: 300000});
+        await tab.goto(`${host.address}?again`);
+        starts[name].push(await until(tab, () => window.firstPicture, null, {timeout: 300000}));
+        await tab.close();
+        await host.stop();
+      }
+    }
+  } finally {
+    for (const browser of Object.values(browsers)) await browser.close();
+  }
+  return starts;
+}
+
+function reportStartsInEngines(starts) {
+  console.log(`\nNavigation to the first picture, the site kept, in the three engines side by side, ms, ` +
+    `${runs} runs of each in turn:`);
+  const chromium = median(starts.chromium);
+  console.log(table([['engine', 'median', 'spread', 'to Chromium'], ...Object.entries(starts).map(([name, times]) =>
+    [name, fixed(median(times), 0), spread(times), fixed(median(times) / chromium)])]));
 }
 
 /// The copies of the files that the offline worker keeps lack the isolation's headers, so the route is followed
@@ -238,6 +295,7 @@ async function main() {
     const starts = [];
     for (let run = 0; run < runs; run++) starts.push(await cachedStart(browser));
     reportStart(starts);
+    reportStartsInEngines(await startsInEngines());
 
     const routeFile = join(await mkdtemp(join(tmpdir(), 'wumble-route-')), 'route.txt');
     console.log(`\n${execFileSync(routeProgram, ['--write', routeFile], {encoding: 'utf8'}).trim()} on the route.`);

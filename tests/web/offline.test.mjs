@@ -286,7 +286,7 @@ test('a file that the host lacks is no cut: the game loads from the network, to 
       assert.equal(await gameStarts(page), emptyBody);
       assert.equal(await page.locator('.download').count(), 0);
       assert.deepEqual(Object.values(await cachesOf(page)), [false]);
-      assert.deepEqual(errors.filter(error => !error.includes('404 (Not Found)')), [], 'only the missing file');
+      assert.deepEqual(errors.filter(error => !error.includes('404')), [], 'only the missing file, and that it is not kept');
     } finally {
       await close();
     }

@@ -96,62 +96,6 @@ test('the logo shows, and a tap on the start button by touch opens the welcome s
   }
 });
 
-/// Taps a button once it takes taps and has come to rest, as the level cards do after their pan.
-async function press(page, path) {
-  let last = null;
-  for (let still = 0; still < 3;) {
-    const {tapAt} = await objectShown(page, path, {tappable: true});
-    still = last && tapAt[0] === last[0] && tapAt[1] === last[1] ? still + 1 : 0;
-    last = tapAt;
-    await page.waitForTimeout(500);
-  }
-  await touch(page, last);
-}
-
-/// Where the hint hand shows the way: each gesture of the diary, and what it asks to be tapped.
-const diaryByHand = [
-  ['cover_click', 'diary.pageHit'], ['pencil_click', 'diary.turnPage.pencil'],
-  ['page_click', 'diary.pageHit'], ['page_click1', 'diary.pageHit1'],
-];
-
-test('after a first visit the game is kept: with no network, a reload shows the logo and level 1 plays by touch',
-  async () => {
-    const host = await new StaticHost(site).start();
-    const context = await browser.newContext(tablet);
-    const page = await context.newPage();
-    const faults = watchForFaults(page);
-    try {
-      await page.goto(host.address);
-      await objectShown(page, 'orbexIntro');
-      host.cut();
-      await context.setOffline(true);
-      await page.reload();
-      await objectShown(page, 'orbexIntro');
-      await page.waitForTimeout(1500);
-      await keepPicture(page, 'offline-logo');
-
-      await touch(page, (await playToStartButton(page)).tapAt);
-      await press(page, 'welBtns.BtnPlay');
-      await press(page, 'btnGet');
-      await press(page, 'textMC.list.Level1');
-      await press(page, 'btnStart');
-      for (const [gesture, target] of diaryByHand) {
-        await page.waitForFunction(label => window.wumbleTree('hand').some(object => object.label === label), gesture,
-          {timeout: 60000, polling: 100});
-        await page.waitForTimeout(500);
-        await touch(page, (await objectShown(page, target, {tappable: true})).tapAt);
-      }
-      await objectShown(page, 'hitPickBoth');  // The street outside the library, the level's second stage.
-      await page.waitForTimeout(1500);
-      await keepPicture(page, 'offline-street');
-      assert.equal(host.requests.filter(path => path.startsWith('units/')).length, 3, 'each unit came once');
-      assert.deepEqual(faults, []);
-    } finally {
-      await context.close();
-      await host.stop();
-    }
-  });
-
 /// The desktop build's picture of its failed load, with the game's unit missing, once the loading clip has run a
 /// while.
 let desktopFailedLoad;

@@ -113,7 +113,11 @@ test('a damaged record is kept aside, and the game starts afresh', async () => {
     const all = await records(page);
     assert.equal(all[`${record}.damaged`], 'an earlier one');
     assert.equal(all[`${record}.damaged2`], '{"numberOfPaws": 16');
-    assert.deepEqual(faults, []);
+    // The page says so on the console, and nothing else.
+    assert.deepEqual(faults, [
+      `console warning: The saved progress ${record} cannot be read; the next save keeps it aside.`,
+      `console warning: The saved progress ${record} could not be read; it is kept as ${record}.damaged2.`,
+    ]);
   } finally {
     await close();
   }

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <future>
 #include <iostream>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -131,23 +134,44 @@ TextureCache::Image TextureCache::upload(const Surface& pixels, const Rect& box)
     return {std::move(texture), box, std::size_t{4} * pixels->w * pixels->h};
 }
 
-/// Bands are uploaded as they come, while the other threads decode the next.
+/// A texture is made with all its pixels in one upload. Filled band by band, it would first be cleared unseen by a
+/// browser, which cannot know that the bands will cover it, and Firefox warns of each such clear.
 TextureCache::Image TextureCache::upload(PictureDecoder::Decoded decoded) {
     const PictureLevel& level = *decoded.level;
     Image image{Texture(SDL_CreateTexture(&device, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, level.textureWidth,
                                           level.textureHeight)),
                 decoded.picture->box, bytesOf(level), &level};
-    SDL_Rect place{0, 0, level.textureWidth, 0};
-    for (std::future<PictureDecoder::Band>& coming : decoded.bands) {
-        const PictureDecoder::Band band = coming.get();
-        place.h = band.height;
-        if (!image.texture || !band.pixels ||
-            SDL_UpdateTexture(image.texture.get(), &place, band.pixels.get(), 4 * place.w) != 0) {
-            image.texture.reset();
-            std::cerr << "Cannot show the picture " << decoded.picture->name << '\n';
-            return image;
+    const auto cannotShow = [&] {
+        image.texture.reset();
+        std::cerr << "Cannot show the picture " << decoded.picture->name << '\n';
+        return std::move(image);
+    };
+    if (!image.texture) return cannotShow();
+
+    // A single band is the whole texture already; several are copied one beneath the other as they come.
+    const std::size_t rowBytes = std::size_t{4} * level.textureWidth;
+    PictureDecoder::Band only;
+    std::unique_ptr<std::uint8_t[]> whole;
+    const void* pixels = nullptr;
+    if (decoded.bands.size() == 1) {
+        only = decoded.bands.front().get();
+        if (only.height != level.textureHeight) return cannotShow();
+        pixels = only.pixels.get();
+    } else {
+        whole.reset(new std::uint8_t[bytesOf(level)]);  // Left unset: the bands fill it whole.
+        int rows = 0;
+        for (std::future<PictureDecoder::Band>& coming : decoded.bands) {
+            const PictureDecoder::Band band = coming.get();
+            if (!band.pixels || band.height < 0 || band.height > level.textureHeight - rows) return cannotShow();
+            std::memcpy(whole.get() + static_cast<std::size_t>(rows) * rowBytes, band.pixels.get(),
+                        static_cast<std::size_t>(band.height) * rowBytes);
+            rows += band.height;
         }
-        place.y += place.h;
+        if (rows != level.textureHeight) return cannotShow();
+        pixels = whole.get();
+    }
+    if (!pixels || SDL_UpdateTexture(image.texture.get(), nullptr, pixels, static_cast<int>(rowBytes)) != 0) {
+        return cannotShow();
     }
     SDL_SetTextureScaleMode(image.texture.get(), SDL_ScaleModeLinear);
     return image;

@@ -24,12 +24,37 @@ export async function launchWithProfile(folder) {
   return chromium.launchPersistentContext(folder, {...options, ...tablet});
 }
 
-/// Fails the test on a page error or a console error, which a sound page never gives.
+/// Messages of the console that come from the browser or a library, not from the game's own code, and why they stay.
+const othersWarnings = [
+  // SDL's sound mixes in a ScriptProcessorNode, which Chromium calls deprecated; what replaces it runs on a thread of
+  // its own, and a page from a plain static host, not isolated from other sites, has no threads.
+  /ScriptProcessorNode/,
+  // Headless Chromium's software GL reads every frame of the canvas back to make up the page, even on a page that
+  // never reads a pixel.
+  /GPU stall due to ReadPixels/,
+  // Firefox would have WebAssembly's newer form of exceptions; Debian 12's Emscripten makes only this one, and
+  // exceptions through JavaScript instead cost half as much again in every tick.
+  /WebAssembly exception handling 'try' instruction is deprecated/,
+];
+
+/// What a sound page never logs: an error, or a warning but those of `othersWarnings`.
+export function isFault(type, text) {
+  return type === 'error' || (['warn', 'warning'].includes(type) && !othersWarnings.some(known => known.test(text)));
+}
+
+/// Fails the test on a page error, a console error or a warning of the game's own, which a sound page never gives.
 export function watchForFaults(page) {
   const faults = [];
   page.on('pageerror', error => faults.push(`page error: ${error.message}`));
   page.on('console', message => {
-    if (message.type() === 'error') faults.push(`console error: ${message.text()}`);
+    if (isFault(message.type(), message.text())) faults.push(`console ${message.type()}: ${message.text()}`);
   });
   return faults;
+}
+
+/// Fingers through Chromium's own touch events, as `Tab.touch` takes them.
+export async function cdpTouch(page) {
+  const session = await page.context().newCDPSession(page);
+  const types = {start: 'touchStart', move: 'touchMove', end: 'touchEnd'};
+  return (type, touchPoints) => session.send('Input.dispatchTouchEvent', {type: types[type], touchPoints});
 }

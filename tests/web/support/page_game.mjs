@@ -1,6 +1,6 @@
 // The game in the page as a game that the child plays, through the browser's own touch events and the test build's
 // probe. It plays as the page does, or, in a page opened with `?held`, one tick a frame as the test asks for them.
-import {firstTouch} from './game.mjs';
+import {firstTouch, until} from './game.mjs';
 
 /// The game's twelve ticks a second.
 const tickMilliseconds = 1000 / 12;
@@ -9,7 +9,7 @@ export class PageGame {
   /// Once the page has taken the first touch, which lets its sound start and the game play.
   static async of(page, {held = false} = {}) {
     const fingers = await firstTouch(page);
-    await page.waitForFunction(() => wumbleDevice.mayPlay(), null, {timeout: 30000, polling: 100});
+    await until(page, () => wumbleDevice.mayPlay());
     return new PageGame(page, fingers, held);
   }
 

@@ -1,6 +1,6 @@
 // Keeps the whole game in the browser after the first visit, so that it starts without a network, and shows that
 // first download as the preloader's bar filling on the logo's paper. The page loads the game once `siteReady` has
-// settled; it never rejects.
+// settled; it never rejects, and gives the complete cache of the build that the page runs on, if there is one.
 //
 // Each build lists its files with their sizes and hashes in site.json, and the hash over that list names the cache
 // that holds the build, together with the site's folder, as one origin may hold several copies of the site. A cache
@@ -130,6 +130,7 @@ window.siteReady = (() => {
         wumblePage.tell('This device has no room to keep the game: it plays only with a network.');
       }
     })
+    .then(runningCache)
     .finally(() => screen.hide());
 
   async function firstVisit(screen) {
@@ -186,6 +187,13 @@ window.siteReady = (() => {
 
   async function isComplete(name) {
     return Boolean(await (await caches.open(name)).match(addressOf(completeMark)));
+  }
+
+  // What the worker answers from, which the page may as well read itself.
+  async function runningCache() {
+    const build = buildOf(navigator.serviceWorker.controller);
+    const name = build && cacheOf(build);
+    return name && await isComplete(name).catch(() => false) ? caches.open(name) : null;
   }
 
   function isCut(error) {

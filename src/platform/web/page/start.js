@@ -40,10 +40,12 @@ function canPlay() {
   return Boolean(probe.getContext("webgl"));
 }
 
-// A file that the server does not have is left out, so that the game fails to load it as it would on a desktop.
-async function fetchUnit(name) {
+// A file that the server does not have is left out, so that the game fails to load it as it would on a desktop. A
+// kept build's copy is read straight from its cache: through the offline worker, WebKit takes a second longer.
+async function fetchUnit(name, kept) {
   try {
-    const reply = await fetch(`units/${name}.unit`);
+    const path = `units/${name}.unit`;
+    const reply = (await kept?.match(new URL(path, document.baseURI).href)) ?? await fetch(path);
     return reply.ok ? new Uint8Array(await reply.arrayBuffer()) : null;
   } catch {
     return null;
@@ -59,10 +61,11 @@ async function start() {
     wumblePage.showNotice("This browser cannot play WumbleCat: it needs WebAssembly and WebGL, which it lacks or has turned off.");
     return;
   }
-  await window.siteReady;  // Once the site is kept for offline play, where that is done.
+  const kept = await window.siteReady;  // Once the site is kept for offline play, where that is done.
   // The progress is read before the game starts, which then finds it at once.
   // So is which of the site's pages plays it, where more than one is open.
-  const [files] = await Promise.all([Promise.all(units.map(fetchUnit)), wumbleSaves.ready, wumbleClaim.ready]);
+  const [files] = await Promise.all(
+    [Promise.all(units.map(name => fetchUnit(name, kept))), wumbleSaves.ready, wumbleClaim.ready]);
   window.Module = {
     canvas: document.getElementById("canvas"),
     preRun: [() => {
