@@ -3,8 +3,7 @@
 // that the browser installs.
 import assert from 'node:assert/strict';
 import {createHash} from 'node:crypto';
-import {mkdtemp, readFile, rm} from 'node:fs/promises';
-import {tmpdir} from 'node:os';
+import {readFile, rm} from 'node:fs/promises';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
@@ -188,7 +187,7 @@ test('a file that the host lacks is no cut: the game loads from the network, to 
 test('the manifest names the game, has icons that exist, starts inside its scope, and the browser would install it',
   async () => {
     const host = await new StaticHost(await standInSite()).start();
-    const context = await launchWithProfile(await mkdtemp(join(tmpdir(), 'wumble-profile-')));
+    const context = await launchWithProfile();
     const page = context.pages()[0] ?? await context.newPage();
     try {
       await page.goto(host.address);

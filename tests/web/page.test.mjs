@@ -2,8 +2,7 @@
 // unit file that the host lacks or serves damaged gives the failed load and one line, and a browser that cannot play
 // says so. Each finds where to tap from the game's own objects, as the playtest driver's `tree` gives them.
 import assert from 'node:assert/strict';
-import {cp, mkdtemp, open, rm} from 'node:fs/promises';
-import {tmpdir} from 'node:os';
+import {cp, open, rm} from 'node:fs/promises';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {after, before, test} from 'node:test';
@@ -12,6 +11,7 @@ import {launch, tablet, watchForFaults} from './support/browser.mjs';
 import {DesktopGame, playtestWithout} from './support/desktop.mjs';
 import {startButton} from './support/game.mjs';
 import {difference} from './support/pictures.mjs';
+import {scratchFolder} from './support/scratch.mjs';
 import {StaticHost} from './support/server.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -23,12 +23,9 @@ let browser;
 let pictures;
 before(async () => {
   browser = await launch();
-  pictures = await mkdtemp(join(tmpdir(), 'wumble-pictures-'));
+  pictures = await scratchFolder('pictures');
 });
-after(async () => {
-  await browser?.close();
-  await rm(pictures, {recursive: true});
-});
+after(async () => { await browser?.close(); });
 
 /// `lacking`, a script run before the page's own, takes away what a browser may lack.
 async function visit(folder, browserToUse = browser, lacking = null) {
@@ -72,7 +69,7 @@ async function playToStartButton(page) {
 
 /// A copy of the site in which `change` has done something to the game's unit file.
 async function siteWith(change) {
-  const folder = await mkdtemp(join(tmpdir(), 'wumble-site-'));
+  const folder = await scratchFolder('site');
   await cp(site, folder, {recursive: true});
   await change(join(folder, 'units/game.unit'));
   return folder;

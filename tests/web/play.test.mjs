@@ -2,8 +2,7 @@
 // street to the level-up card and back to the level selection, finding where to tap from the game's own objects, and
 // a reload finds the coins and the level kept. The page draws a moment of the street as the desktop build does.
 import assert from 'node:assert/strict';
-import {mkdtemp, rm} from 'node:fs/promises';
-import {tmpdir} from 'node:os';
+import {rm} from 'node:fs/promises';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {after, before, test} from 'node:test';
@@ -14,6 +13,7 @@ import {DesktopGame} from './support/desktop.mjs';
 import {visit} from './support/game.mjs';
 import {PageGame} from './support/page_game.mjs';
 import {difference} from './support/pictures.mjs';
+import {scratchFolder} from './support/scratch.mjs';
 import * as stories from './support/stories.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -104,7 +104,7 @@ test('a moment of the street looks in the page as in the desktop build', async (
     await game.wait(ticksIntoTheStreet);
     return game.status();
   };
-  const folder = await mkdtemp(join(tmpdir(), 'wumble-moment-'));
+  const folder = await scratchFolder('moment');
   const desktop = new DesktopGame(playtest);
   const {page, faults, close} = await visit(browser, {query: '?held'});
   try {
