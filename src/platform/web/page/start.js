@@ -10,6 +10,10 @@ const wumblePage = {
     notice.textContent = line;
     notice.hidden = false;
   },
+  // Once the game has drawn its first picture (page.cpp).
+  showView() {
+    document.getElementById("canvas").classList.add("drawn");
+  },
 };
 
 // The smallest program that catches an exception in WebAssembly's own way, as the game's program does.
