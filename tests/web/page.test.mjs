@@ -1,6 +1,6 @@
 // The game itself in the page, on a landscape tablet used by touch: the logo shows, a real tap reaches the game, a
-// unit file that the host lacks or serves damaged gives the failed load and one line, and a browser that cannot play
-// says so. Each finds where to tap from the game's own objects, as the playtest driver's `tree` gives them.
+// start shows nothing but the paper, the download screen and the logo, a unit file that the host lacks or serves
+// damaged gives the failed load and one line, and a browser that cannot play says so. Each finds where to tap from the game's own objects, as the playtest driver's `tree` gives them.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {cp, open, rm, writeFile} from 'node:fs/promises';
