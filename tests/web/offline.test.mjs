@@ -295,7 +295,7 @@ test('a file that the host lacks is no cut: the game loads from the network, to 
 test('the manifest names the game, has icons that exist, starts inside its scope, and the browser would install it',
   async () => {
     const host = await new StaticHost(await standInSite()).start();
-    const context = await launchWithProfile(await mkdtemp(join(tmpdir(), 'wumble-profile-')));
+    const context = await launchWithProfile();
     const page = context.pages()[0] ?? await context.newPage();
     try {
       await page.goto(host.address);

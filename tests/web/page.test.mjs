@@ -1,9 +1,10 @@
 // The game itself in the page, on a landscape tablet used by touch: the logo shows, a real tap reaches the game, a
-// unit file that the host lacks or serves damaged gives the failed load and one line, and a browser that cannot play
-// says so. Each finds where to tap from the game's own objects, as the playtest driver's `tree` gives them.
+// start shows nothing but the paper, the download screen and the logo, a unit file that the host lacks or serves
+// damaged gives the failed load and one line, and a browser that cannot play says so. Each finds where to tap from
+// the game's own objects, as the playtest driver's `tree` gives them.
 import assert from 'node:assert/strict';
-import {cp, mkdtemp, open, rm} from 'node:fs/promises';
-import {tmpdir} from 'node:os';
+import {execFileSync} from 'node:child_process';
+import {cp, open, rm, writeFile} from 'node:fs/promises';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {after, before, test} from 'node:test';
@@ -12,6 +13,7 @@ import {launch, tablet, watchForFaults} from './support/browser.mjs';
 import {DesktopGame, playtestWithout} from './support/desktop.mjs';
 import {startButton} from './support/game.mjs';
 import {difference} from './support/pictures.mjs';
+import {scratchFolder} from './support/scratch.mjs';
 import {StaticHost} from './support/server.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -23,12 +25,9 @@ let browser;
 let pictures;
 before(async () => {
   browser = await launch();
-  pictures = await mkdtemp(join(tmpdir(), 'wumble-pictures-'));
+  pictures = await scratchFolder('pictures');
 });
-after(async () => {
-  await browser?.close();
-  await rm(pictures, {recursive: true});
-});
+after(async () => { await browser?.close(); });
 
 /// `lacking`, a script run before the page's own, takes away what a browser may lack.
 async function visit(folder, browserToUse = browser, lacking = null) {
@@ -72,7 +71,7 @@ async function playToStartButton(page) {
 
 /// A copy of the site in which `change` has done something to the game's unit file.
 async function siteWith(change) {
-  const folder = await mkdtemp(join(tmpdir(), 'wumble-site-'));
+  const folder = await scratchFolder('site');
   await cp(site, folder, {recursive: true});
   await change(join(folder, 'units/game.unit'));
   return folder;
@@ -93,6 +92,48 @@ test('the logo shows, and a tap on the start button by touch opens the welcome s
     assert.deepEqual(faults, []);
   } finally {
     await close();
+  }
+});
+
+/// The shares of a picture's pixels that are black and that are white, which the page's paper and the game's logo
+/// never are in more than flecks.
+function blackAndWhite(file) {
+  const share = args => Number(execFileSync('convert', [file, ...args, '-format', '%[fx:mean]', 'info:']));
+  return {black: share(['-colorspace', 'gray', '-threshold', '4%', '-negate']),
+    white: share(['-channel', 'B', '-separate', '+channel', '-threshold', '99%'])};
+}
+
+test('from the first byte to the logo the page shows only its paper, the download screen or the logo', async () => {
+  const host = await new StaticHost(site).start();
+  const context = await browser.newContext(tablet);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  const folder = await scratchFolder('start');
+  const painted = [];
+  cdp.on('Page.screencastFrame', ({data, sessionId}) => {
+    const file = join(folder, `${painted.length}.png`);
+    painted.push(writeFile(file, Buffer.from(data, 'base64')).then(() => file));
+    cdp.send('Page.screencastFrameAck', {sessionId}).catch(() => {});
+  });
+  try {
+    // A page of another colour first, whose first picture the recording may give again.
+    await page.setContent('<body style="background: #808080"></body>');
+    await cdp.send('Page.startScreencast', {format: 'png', maxWidth: 400, maxHeight: 250});
+    await page.waitForTimeout(500);
+    painted.length = 0;
+    await page.goto(host.address);  // the first visit, which downloads the game and starts again from the cache
+    await objectShown(page, 'orbexIntro');
+    await page.reload();  // a start with the game kept
+    await objectShown(page, 'orbexIntro');
+    await cdp.send('Page.stopScreencast');
+    assert.ok(painted.length > 10, `${painted.length} pictures`);
+    for (const file of await Promise.all(painted)) {
+      const {black, white} = blackAndWhite(file);
+      assert.ok(black < 0.2 && white < 0.2, `picture ${file} is ${black} black and ${white} white`);
+    }
+  } finally {
+    await context.close();
+    await host.stop();
   }
 });
 

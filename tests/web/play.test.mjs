@@ -3,8 +3,7 @@
 // a reload finds the coins and the level kept. Kept after a first visit, the game starts and plays with its host shut.
 // The page draws a moment of the street as the desktop build does. All of it in the engine that ENGINE names.
 import assert from 'node:assert/strict';
-import {mkdtemp, rm} from 'node:fs/promises';
-import {tmpdir} from 'node:os';
+import {rm} from 'node:fs/promises';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {after, before, test} from 'node:test';
@@ -15,6 +14,7 @@ import {engine} from './support/engines.mjs';
 import {canvasPicture, objectShown, visit} from './support/game.mjs';
 import {PageGame} from './support/page_game.mjs';
 import {difference} from './support/pictures.mjs';
+import {scratchFolder} from './support/scratch.mjs';
 import * as stories from './support/stories.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -106,7 +106,7 @@ test('a moment of the street looks in the page as in the desktop build', async (
     await game.wait(ticksIntoTheStreet);
     return game.status();
   };
-  const folder = await mkdtemp(join(tmpdir(), 'wumble-moment-'));
+  const folder = await scratchFolder('moment');
   const desktop = new DesktopGame(playtest);
   const {page, faults, close} = await visit(browser, {query: '?held'});
   try {

@@ -217,7 +217,7 @@ void Host::run() {
         parts->handleEvents();
         parts->lastFrame = Clock::now();
     });
-    web::playEveryFrame([this] { parts->frame(); });
+    web::playEveryFrame([this] { return parts->frame(); });
 #else
     bool mayBeMoving = true;
     for (;;) {

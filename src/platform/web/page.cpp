@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <string>
+#include <utility>
 
 namespace wumble::web {
 namespace {
@@ -11,15 +12,22 @@ namespace {
 EM_JS(void, showNoticeOnPage, (const char* line), {
     wumblePage.showNotice(UTF8ToString(line));
 });
+EM_JS(void, showViewOnPage, (), { wumblePage.showView(); });
 // clang-format on
 
-std::function<void()> eachFrame;
+std::function<bool()> eachFrame;
+bool hasDrawn = false;
 
 }  // namespace
 
-void playEveryFrame(std::function<void()> frame) {
+void playEveryFrame(std::function<bool()> frame) {
     eachFrame = std::move(frame);
-    emscripten_set_main_loop([] { eachFrame(); }, 0, false);
+    // Until the first picture, the view would show the canvas's own black.
+    emscripten_set_main_loop(
+        [] {
+            if (eachFrame() && !std::exchange(hasDrawn, true)) showViewOnPage();
+        },
+        0, false);
 }
 
 void showNotice(std::string_view line) {

@@ -7,8 +7,9 @@
 
 namespace wumble::web {
 
-/// Calls `frame` on each of the page's animation frames, for good.
-void playEveryFrame(std::function<void()> frame);
+/// Calls `frame` on each of the page's animation frames, for good. `frame` says whether it drew a picture: the page
+/// shows the game's view from the first one on, and its paper before.
+void playEveryFrame(std::function<bool()> frame);
 
 /// One line for the player's parent beneath the game, such as why it cannot go on.
 void showNotice(std::string_view line);

@@ -2,6 +2,8 @@
 import {execFileSync} from 'node:child_process';
 import {chromium} from 'playwright-core';
 
+import {scratchFolder} from './scratch.mjs';
+
 export const tablet = {viewport: {width: 1280, height: 800}, deviceScaleFactor: 2, hasTouch: true, isMobile: true};
 
 function chromiumOnPath() {
@@ -14,14 +16,19 @@ const options = {
   args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
 };
 
+/// The browser's temporary files, the sound system's among them, go into a folder that the run removes.
+async function environment() {
+  return {...process.env, TMPDIR: await scratchFolder('browser')};
+}
+
 /// `extra` arguments make another browser, such as one without WebGL.
 export async function launch(extra = []) {
-  return chromium.launch({...options, args: [...options.args, ...extra]});
+  return chromium.launch({...options, args: [...options.args, ...extra], env: await environment()});
 }
 
 /// A browser with a profile of its own on disk, as a user's is: only there does it consider installing a site.
-export async function launchWithProfile(folder) {
-  return chromium.launchPersistentContext(folder, {...options, ...tablet});
+export async function launchWithProfile() {
+  return chromium.launchPersistentContext(await scratchFolder('profile'), {...options, ...tablet, env: await environment()});
 }
 
 /// Messages of the console that come from the browser or a library, not from the game's own code, and why they stay.

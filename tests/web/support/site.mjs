@@ -1,10 +1,11 @@
 // Lays out a small site in the shape of the game's: its page with the offline scripts, the icons and pictures drawn
 // from the game's art, a stand-in for the game that loads a large unit file, and the list of it all.
 import {execFileSync} from 'node:child_process';
-import {copyFile, cp, mkdtemp, writeFile} from 'node:fs/promises';
-import {tmpdir} from 'node:os';
+import {copyFile, cp, writeFile} from 'node:fs/promises';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
+
+import {scratchFolder} from './scratch.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '../../..');
 const offline = join(root, 'src/platform/web/offline');
@@ -15,7 +16,7 @@ let pictures = null;
 /// The icons and the download screen's pictures, drawn once for all tests.
 async function drawnPictures() {
   pictures ??= (async () => {
-    const folder = await mkdtemp(join(tmpdir(), 'wumble-pictures-'));
+    const folder = await scratchFolder('pictures');
     execFileSync(join(offline, 'draw-pictures'), [look, folder], {stdio: 'inherit'});
     return folder;
   })();
@@ -60,7 +61,7 @@ export function listSite(folder) {
 
 /// Writes the site into a new folder and returns it; `seed` picks the unit file's bytes.
 export async function standInSite({seed = 1, unitSize = 6 * 1024 * 1024} = {}) {
-  const folder = await mkdtemp(join(tmpdir(), 'wumble-site-'));
+  const folder = await scratchFolder('site');
   await cp(await drawnPictures(), folder, {recursive: true});
   for (const file of ['offline.js', 'download.css', 'worker.js', 'manifest.webmanifest']) {
     await copyFile(join(offline, file), join(folder, file));

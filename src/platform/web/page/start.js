@@ -24,6 +24,11 @@ const wumblePage = {
     lines.append(said);
     setTimeout(() => said.remove(), 20000);
   },
+
+  // Once the game has drawn its first picture (page.cpp).
+  showView() {
+    document.getElementById("canvas").classList.add("drawn");
+  },
 };
 
 // The smallest program that catches an exception in WebAssembly's own way, as the game's program does.
