@@ -238,7 +238,7 @@ test('a unit file that the host sends on to another site, which does not let the
 });
 
 test("a page without the game's program says so in one line", async () => {
-  const folder = await mkdtemp(join(tmpdir(), 'wumble-site-'));
+  const folder = await scratchFolder('site');
   await cp(site, folder, {recursive: true});
   await rm(join(folder, 'wumblecat.js'));
   const {page, close} = await visit(folder);
@@ -273,7 +273,9 @@ test('a first visit to a device without room for the game tells a parent in one 
       await objectShown(page, 'welCats');
       await keepPicture(page, 'no-room');
       assert.deepEqual(await page.evaluate(() => caches.keys()), []);
-      assert.deepEqual(faults, []);
+      // The console says why, and nothing else.
+      assert.deepEqual(faults.filter(fault => !fault.startsWith(
+        'console warning: The game plays from the network, and is not kept: QuotaExceededError')), []);
     } finally {
       await context.close();
       await host.stop();

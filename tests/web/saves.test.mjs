@@ -116,7 +116,7 @@ test('a damaged record is kept aside, and the game starts afresh', async () => {
     // The page says so on the console, and nothing else.
     assert.deepEqual(faults, [
       `console warning: The saved progress ${record} cannot be read; the next save keeps it aside.`,
-      `console warning: The saved progress ${record} could not be read; it is kept as ${record}.damaged2.`,
+      `console warning: The saved progress ${record} could not all be read; it is kept as ${record}.damaged2.`,
     ]);
   } finally {
     await close();
@@ -145,7 +145,11 @@ test('a record read only in part is kept aside as it was, and what could be read
       await page.waitForFunction(name => wumbleSaves.read(name) !== null, aside, {polling: 100});
       assert.equal((await records(page))[aside], text);
     }
-    assert.deepEqual(faults, []);
+    // The page says so on the console, twice a case, and nothing else.
+    assert.deepEqual(faults, cases.flatMap((odd, i) => [
+      `console warning: The saved progress ${record} cannot all be read; the next save keeps it aside.`,
+      `console warning: The saved progress ${record} could not all be read; it is kept as ${record}.damaged${i ? i + 1 : ''}.`,
+    ]));
   } finally {
     await close();
   }
@@ -207,6 +211,13 @@ test('a page that asks for a newer database gets it at once, and this one then t
     }
   });
 
+/// What is left of the faults once the console's word that nothing can be kept is taken out; that word must be there.
+function besidesCannotKeep(faults) {
+  const said = faults.filter(fault => fault.startsWith('console warning: The progress cannot be kept in this browser'));
+  assert.ok(said.length > 0, 'the console says why nothing is kept');
+  return faults.filter(fault => !said.includes(fault));
+}
+
 test('a database that never answers keeps the game waiting a moment only; it then plays, and a parent is told once',
   async () => {
     const {host, context, page, close} = await visit(browser);
@@ -228,7 +239,7 @@ test('a database that never answers keeps the game waiting a moment only; it the
       }
       assert.equal((await parentLines(game)).length, 1);
       await keepPicture(game, 'no-progress');
-      assert.deepEqual(faults, []);
+      assert.deepEqual(besidesCannotKeep(faults), []);
     } finally {
       await close();
     }
@@ -260,7 +271,7 @@ for (const {what, lacking} of cannotKeep) {
       await objectShown(page, 'orbexIntro');
       await page.evaluate(name => { wumbleSaves.write(name, '{}'); wumbleSaves.write(name, '{}'); }, record);
       assert.equal((await parentLines(page)).length, 1);
-      assert.deepEqual(faults, []);
+      assert.deepEqual(besidesCannotKeep(faults), []);
     } finally {
       await close();
     }
@@ -283,7 +294,7 @@ test('a save that the browser gives up, as on a full disk, is told to a parent o
     for (let i = 0; i < 3; i++) assert.equal(await page.evaluate(name => wumbleSaves.write(name, '{}'), record), true);
     assert.equal((await parentLines(page)).length, 1);
     await startButton(page);
-    assert.deepEqual(faults, []);
+    assert.deepEqual(besidesCannotKeep(faults), []);
   } finally {
     await close();
   }
