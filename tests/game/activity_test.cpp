@@ -133,7 +133,8 @@ TEST_F(Template, AHeldThingAndItsShadowAreSeenWholeAtTheEdgeOfTheView) {
         EXPECT_TRUE(drawn.x >= 0 && drawn.y >= 0 && drawn.right() <= viewWidth && drawn.bottom() <= viewHeight)
             << "held at " << finger.x << ", " << finger.y << ": " << drawn.x << ", " << drawn.y << " to "
             << drawn.right() << ", " << drawn.bottom();
-        const Underlay& shadow = *copy.look().underlay;
+        const Look look = copy.look();
+        const Underlay& shadow = *look.underlay;
         const Rect shadowBox = shadow.clip.bounds();
         const Point shadowOrigin = shadow.clip.toView({});
         const Rect shadowDrawn = shadow.matrix.apply(
