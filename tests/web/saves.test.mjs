@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {launch, watchForFaults} from './support/browser.mjs';
+import {besidesCannotKeep, launch, watchForFaults} from './support/browser.mjs';
 import {armTablet, keepPicture, objectShown, startButton, visit} from './support/game.mjs';
 
 let browser;
@@ -210,13 +210,6 @@ test('a page that asks for a newer database gets it at once, and this one then t
       await close();
     }
   });
-
-/// What is left of the faults once the console's word that nothing can be kept is taken out; that word must be there.
-function besidesCannotKeep(faults) {
-  const said = faults.filter(fault => fault.startsWith('console warning: The progress cannot be kept in this browser'));
-  assert.ok(said.length > 0, 'the console says why nothing is kept');
-  return faults.filter(fault => !said.includes(fault));
-}
 
 test('a database that never answers keeps the game waiting a moment only; it then plays, and a parent is told once',
   async () => {

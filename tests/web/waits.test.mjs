@@ -6,7 +6,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {launch, watchForFaults} from './support/browser.mjs';
+import {besidesCannotKeep, launch, watchForFaults} from './support/browser.mjs';
 import {Child} from './support/child.mjs';
 import {keepPicture, objectShown, site, visit} from './support/game.mjs';
 import {PageGame} from './support/page_game.mjs';
@@ -89,7 +89,7 @@ test('with the database held up by other pages, the game starts after a moment, 
       assert.equal((await child.game.status()).coins, 150);
       // The one line has gone after a while, and no save of the game brought another.
       assert.equal(await game.locator('#for-parent p').count(), 0);
-      assert.deepEqual(faults, []);
+      assert.deepEqual(besidesCannotKeep(faults), []);
     } finally {
       await close();
     }

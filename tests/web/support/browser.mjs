@@ -1,4 +1,5 @@
 // Debian's Chromium, driven by Playwright, as a landscape tablet of high density that is used by touch.
+import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {chromium} from 'playwright-core';
 
@@ -64,4 +65,12 @@ export async function cdpTouch(page) {
   const session = await page.context().newCDPSession(page);
   const types = {start: 'touchStart', move: 'touchMove', end: 'touchEnd'};
   return (type, touchPoints) => session.send('Input.dispatchTouchEvent', {type: types[type], touchPoints});
+}
+
+/// What is left of a page's faults once its word on the console that nothing can be kept is taken out; that word must
+/// be there.
+export function besidesCannotKeep(faults) {
+  const said = faults.filter(fault => fault.startsWith('console warning: The progress cannot be kept in this browser'));
+  assert.ok(said.length > 0, 'the console says why nothing is kept');
+  return faults.filter(fault => !said.includes(fault));
 }
