@@ -465,22 +465,19 @@ bool Renderer::drawBoxed(const draw::Fill& box, Commands inside, const Target& t
             return false;
         }
     }
+    // Drawn through its picture from the first frame on, so that what a frame shows does not depend on how often the
+    // frames before it were drawn: a list drawn again looks exactly as it did.
     const auto last = ranges::find_if(lastBoxedGroups, [&](const BoxedGroup& old) { return old.drawsLike(group); });
-    if (last == lastBoxedGroups.end()) {
-        boxedGroups.push_back(std::move(group));
-        return false;
-    }
     // Enlarged, the picture would blur, and shrunk much, it would shimmer.
     constexpr float mostEnlargement = 1.05F;
-    if (!last->picture || density > last->density * mostEnlargement || density < last->density / 2) {
-        if (last->picture) software.destroyTarget(std::move(last->picture));
+    if (last == lastBoxedGroups.end() || density > last->density * mostEnlargement || density < last->density / 2) {
         takePicture(group, density);
         bind(target);
     } else {
         // What the picture shows, so that a slow drift is not missed.
         group = std::move(*last);
+        lastBoxedGroups.erase(last);
     }
-    lastBoxedGroups.erase(last);
     const Rect local{0, 0, box.box.width * group.density, box.box.height * group.density};
     const Rect share = Matrix::placed({}, {1 / group.extent.width, 1 / group.extent.height})
                            .apply(moved(local, -group.extent.x, -group.extent.y));

@@ -47,8 +47,8 @@ private:
     };
     class Layer;
     /// A large box-masked group of plain pictures, fills and texts, as it was drawn in a frame: what it holds is
-    /// placed relative to its box. Once it has drawn the same twice, it keeps a picture of its box, which then follows
-    /// the box as it moves, turns and grows, as a photo does.
+    /// placed relative to its box. It is drawn through a picture of its box, kept for as long as it draws the same,
+    /// which follows the box as it moves, turns and grows, as a photo does.
     struct BoxedGroup {
         draw::Fill box;
         std::vector<draw::Command> inside;
