@@ -8,7 +8,8 @@
 // once several ticks a frame, where all but the first come right after the tick before, as in the native loop.
 //
 // SITE and TEST_SITE are the two sites (build-web/site, build-web-test/site), ROUTE the desktop's `route` program
-// and RUNS how many times each figure is measured.
+// and RUNS how many times each figure is measured. At the end the page is left alone on its screens (rest.mjs), with
+// COMPARE_SITE, another test build's site, in the same rounds.
 import {execFileSync} from 'node:child_process';
 import {mkdtemp, readFile} from 'node:fs/promises';
 import {availableParallelism, cpus, loadavg, tmpdir} from 'node:os';
@@ -16,6 +17,7 @@ import {extname, join} from 'node:path';
 import {brotliCompressSync, gzipSync} from 'node:zlib';
 
 import {launch, tablet} from '../../tests/web/support/browser.mjs';
+import {reportAtRest} from './rest.mjs';
 import {StaticHost} from '../../tests/web/support/server.mjs';
 
 const root = join(import.meta.dirname, '../..');
@@ -251,6 +253,9 @@ async function main() {
       inARow.push(await followInPage(browser, route, ticksInARow));
     }
     reportFrames(page, inARow, native);
+
+    await reportAtRest(browser, {game: testSite, ...(process.env.COMPARE_SITE ? {compared: process.env.COMPARE_SITE} : {})},
+      runs);
   } finally {
     await browser.close();
   }
