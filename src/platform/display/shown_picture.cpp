@@ -42,7 +42,7 @@ std::span<const draw::Command> ShownPicture::seenPart(const DrawList& list) {
 
 bool ShownPicture::differs(const DrawList& list) const {
     const auto now = seenPart(list);
-    return stale || !std::ranges::equal(now, seen);
+    return stale || !std::equal(now.begin(), now.end(), seen.begin(), seen.end());
 }
 
 void ShownPicture::show(const DrawList& list) {
