@@ -177,6 +177,7 @@ bool Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels, 
     findCovers(list, covered(pixels), covers);
     const Target screen{SDL_GetRenderTarget(device()), pixels, {}, covers};
     screenTexture = screen.texture;
+    repeats = list == lastList;
     announce(list, screen);
     if (cache.prepareAnnounced()) software.releaseLastBatch();
     if (!Decoders::canWait && cache.lacksPictures()) {
@@ -190,6 +191,7 @@ bool Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels, 
     usedLayers = false;
     drawAll(list, screen);
     forgetBoxedGroups();
+    if (!repeats) lastList = list;
     if (!usedLayers) dropSpareLayers();
     SDL_RenderSetClipRect(device(), nullptr);
     cache.endFrame();
@@ -201,6 +203,7 @@ void Renderer::forgetTextures() {
     spareLayers.clear();
     boxedGroups.clear();
     lastBoxedGroups.clear();
+    lastList.clear();
 }
 
 void Renderer::findCovers(Commands commands, const Rect& clip, std::vector<Cover>& covers) const {
@@ -465,19 +468,23 @@ bool Renderer::drawBoxed(const draw::Fill& box, Commands inside, const Target& t
             return false;
         }
     }
-    // Drawn through its picture from the first frame on, so that what a frame shows does not depend on how often the
-    // frames before it were drawn: a list drawn again looks exactly as it did.
     const auto last = ranges::find_if(lastBoxedGroups, [&](const BoxedGroup& old) { return old.drawsLike(group); });
+    // A list drawn again is drawn as it was, so that what a frame shows does not depend on how often it was drawn.
+    if (last == lastBoxedGroups.end() || (!last->picture && repeats)) {
+        boxedGroups.push_back(std::move(group));
+        return false;
+    }
     // Enlarged, the picture would blur, and shrunk much, it would shimmer.
     constexpr float mostEnlargement = 1.05F;
-    if (last == lastBoxedGroups.end() || density > last->density * mostEnlargement || density < last->density / 2) {
+    if (!last->picture || density > last->density * mostEnlargement || density < last->density / 2) {
+        if (last->picture) software.destroyTarget(std::move(last->picture));
         takePicture(group, density);
         bind(target);
     } else {
         // What the picture shows, so that a slow drift is not missed.
         group = std::move(*last);
-        lastBoxedGroups.erase(last);
     }
+    lastBoxedGroups.erase(last);
     const Rect local{0, 0, box.box.width * group.density, box.box.height * group.density};
     const Rect share = Matrix::placed({}, {1 / group.extent.width, 1 / group.extent.height})
                            .apply(moved(local, -group.extent.x, -group.extent.y));
