@@ -9,7 +9,8 @@
 // once several ticks a frame, where all but the first come right after the tick before, as in the native loop.
 //
 // SITE and TEST_SITE are the two sites (build-web/site, build-web-test/site), ROUTE the desktop's `route` program
-// and RUNS how many times each figure is measured.
+// and RUNS how many times each figure is measured. At the end the page is left alone on its screens (rest.mjs), with
+// COMPARE_SITE, another test build's site, in the same rounds.
 import {execFileSync} from 'node:child_process';
 import {cp, mkdtemp, readFile, writeFile} from 'node:fs/promises';
 import {availableParallelism, cpus, loadavg, tmpdir} from 'node:os';
@@ -20,6 +21,7 @@ import {brotliCompressSync, gzipSync} from 'node:zlib';
 import {launch, tablet} from '../../tests/web/support/browser.mjs';
 import {engines} from '../../tests/web/support/engines.mjs';
 import {until} from '../../tests/web/support/game.mjs';
+import {reportAtRest} from './rest.mjs';
 import {StaticHost} from '../../tests/web/support/server.mjs';
 import {listSite} from '../../tests/web/support/site.mjs';
 
@@ -309,6 +311,9 @@ async function main() {
       inARow.push(await followInPage(browser, route, ticksInARow));
     }
     reportFrames(page, inARow, native);
+
+    await reportAtRest(browser, {game: testSite, ...(process.env.COMPARE_SITE ? {compared: process.env.COMPARE_SITE} : {})},
+      runs);
   } finally {
     await browser.close();
   }

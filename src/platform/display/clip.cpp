@@ -129,7 +129,7 @@ Clip Clip::addSnapshot(const Clip& source) const {
     return addNode(*this, {}, [&](Node& child) {
         child.snapshot = std::make_unique<DrawList>();
         child.snapshot->push_back(draw::Fill{viewRect, {255, 255, 255}, {}, 1});
-        if (const auto shown = source.node()) shown->draw(*child.snapshot, shown->worldMatrix(), 1, 0);
+        if (const auto shown = source.node()) shown->draw(*child.snapshot, shown->worldMatrix(), 1);
     });
 }
 

@@ -1,38 +1,12 @@
 // Turns the display list into draw commands.
 
-#include <cmath>
+#include <utility>
+#include <variant>
 
 #include "platform/display/node.h"
 
 namespace wumble {
 namespace {
-
-/// A child that moves further than this between two frames jumps there instead of sliding.
-constexpr float longestSlide = 120;
-
-bool isMirrored(const Matrix& m) {
-    return m.a * m.d < m.b * m.c;
-}
-
-Stance blend(const Stance& from, const Stance& to, float share) {
-    const Matrix& m = from.matrix;
-    const Matrix& n = to.matrix;
-    const bool jumps = std::abs(n.tx - m.tx) + std::abs(n.ty - m.ty) > longestSlide || isMirrored(m) != isMirrored(n);
-    if (jumps) return from;
-    const auto mix = [share](float a, float b) { return a + (b - a) * share; };
-    // All-or-nothing changes of alpha swap one picture for another, as in a blink: a cross-fade would show both.
-    const bool swaps = std::abs(to.alpha - from.alpha) >= 1;
-    return {{mix(m.a, n.a), mix(m.b, n.b), mix(m.c, n.c), mix(m.d, n.d), mix(m.tx, n.tx), mix(m.ty, n.ty)},
-            swaps ? from.alpha : mix(from.alpha, to.alpha)};
-}
-
-Stance stanceBetweenFrames(const Node& parent, const Node& child, float phase) {
-    const Stance now = child.stanceOn(parent.frame);
-    const Placement* entry = child.placement;
-    if (phase <= 0 || !parent.playing || !entry || entry->stances.size() == 1) return now;
-    const int next = parent.followingFrame();
-    return entry->standsOn(next) ? blend(now, child.stanceOn(next), phase) : now;
-}
 
 void drawSnapshot(DrawList& list, const DrawList& snapshot, const Matrix& world, float alpha) {
     for (draw::Command command : snapshot) {
@@ -50,7 +24,7 @@ void drawSnapshot(DrawList& list, const DrawList& snapshot, const Matrix& world,
     }
 }
 
-void drawContent(DrawList& list, const Node& node, const Matrix& world, float alpha, float phase) {
+void drawContent(DrawList& list, const Node& node, const Matrix& world, float alpha) {
     if (node.picture) {
         if (world.apply(node.picture->box).overlaps(viewRect)) list.push_back(draw::Sprite{node.picture, world, alpha});
     } else if (node.field) {
@@ -62,8 +36,8 @@ void drawContent(DrawList& list, const Node& node, const Matrix& world, float al
     }
     for (const auto& child : node.children) {
         if (!child->visible || child->isMask) continue;
-        const Stance stance = stanceBetweenFrames(node, *child, phase);
-        if (stance.alpha > 0) child->draw(list, world * stance.matrix, alpha * stance.alpha, phase);
+        const Stance stance = child->stance();
+        if (stance.alpha > 0) child->draw(list, world * stance.matrix, alpha * stance.alpha);
     }
 }
 
@@ -78,8 +52,9 @@ void drawShape(DrawList& list, const Node& node, const Matrix& world) {
 
 }  // namespace
 
-void Node::draw(DrawList& list, const Matrix& placed, float alpha, float phase) const {
-    const Look look = looks ? looks(stage.now()) : Look{};
+void Node::draw(DrawList& list, const Matrix& placed, float alpha) const {
+    // Asked at the last tick's time, so that what it sets in motion moves at the tick rate as the timelines do.
+    const Look look = looks ? looks(stage.lastTick()) : Look{};
     const Point origin = placed.apply(Point{});
     const Matrix world =
         looks ? Matrix::placed(origin) * look.matrix * Matrix::placed({-origin.x, -origin.y}) * placed : placed;
@@ -92,12 +67,12 @@ void Node::draw(DrawList& list, const Matrix& placed, float alpha, float phase) 
     }
     if (look.underlay) {
         if (const auto under = look.underlay->clip.node()) {
-            under->draw(list, Matrix::placed(origin) * look.underlay->matrix, alpha * look.underlay->alpha, phase);
+            under->draw(list, Matrix::placed(origin) * look.underlay->matrix, alpha * look.underlay->alpha);
         }
     }
     const bool glows = glow && glow->opacity > 0 && glow->strength > 0;
     if (glows) list.push_back(draw::BeginGlow{*glow, bounds(world)});
-    drawContent(list, *this, world, alpha * look.alpha, phase);
+    drawContent(list, *this, world, alpha * look.alpha);
     if (glows) list.push_back(draw::End{});
     if (shape) list.push_back(draw::End{});
 }

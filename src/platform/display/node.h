@@ -72,9 +72,9 @@ public:
     Rect bounds(const Matrix& world) const;
     Node* targetAt(Point point);
 
-    // Drawing (drawing.cpp). `phase` is the share of the current tick that has passed.
+    // Drawing (drawing.cpp).
 
-    void draw(DrawList& list, const Matrix& world, float alpha, float phase) const;
+    void draw(DrawList& list, const Matrix& world, float alpha) const;
 
     Stage& stage;
     std::string name;

@@ -224,8 +224,7 @@ void Stage::call(Node& node, std::uint64_t listenerId, const Event& event) {
 
 void Stage::draw(DrawList& list) const {
     list.clear();
-    const float remaining = static_cast<float>((nextTick - clock).count()) / static_cast<float>(tickLength.count());
-    rootNode->draw(list, {}, 1, 1 - remaining);
+    rootNode->draw(list, {}, 1);
 }
 
 void Stage::recordFault(std::string what) {

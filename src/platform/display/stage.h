@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,6 +40,8 @@ public:
 
     void setFrameRate(int ticksPerSecond);
     Duration now() const { return clock; }
+    /// When the last frame tick fell, or the clock's start.
+    Duration lastTick() const { return std::max(nextTick - tickLength, Duration::zero()); }
     /// Lets time pass, with the ticks, timers and tweens that fall into it. A stall counts as a short wait.
     void advance(Duration elapsed);
     /// Lets time pass up to and including the next frame tick.
@@ -61,7 +64,8 @@ public:
     /// Whether the pointer is over an object in button mode.
     bool isOverButton() const;
 
-    /// Replaces `list` by the view as it looks now, with playing clips blended towards their next frame.
+    /// Replaces `list` by the view as it looks now. Timelines and looks change it only at ticks; tweens, timers and
+    /// the pointer between them.
     void draw(DrawList& list) const;
 
     /// Notes something that the game survived but that should not have happened, for tests to see.

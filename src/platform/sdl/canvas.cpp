@@ -69,6 +69,17 @@ Colour Canvas::pixel(int x, int y) const {
     return {channels[0], channels[1], channels[2]};
 }
 
+std::vector<std::uint8_t> Canvas::pixels() const {
+    const sdl::Surface read = device->read({0, 0, width, height});
+    std::vector<std::uint8_t> rows;
+    rows.reserve(static_cast<std::size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(read->pixels) + static_cast<std::ptrdiff_t>(y) * read->pitch;
+        rows.insert(rows.end(), row, row + static_cast<std::ptrdiff_t>(width) * 3);
+    }
+    return rows;
+}
+
 void Canvas::savePng(const std::filesystem::path& file) const {
     sdl::Surface pixels = device->read({0, 0, width, height}, SDL_PIXELFORMAT_RGBA32);
     const std::span colours(static_cast<SDL_Color*>(pixels->pixels), static_cast<std::size_t>(width) * height);

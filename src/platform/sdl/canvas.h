@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/display/draw_list.h"
 
@@ -25,6 +27,8 @@ public:
     void draw(const DrawList& list, const Rect& view, const Rect& pixels);
 
     Colour pixel(int x, int y) const;
+    /// Every pixel's red, green and blue, row by row.
+    std::vector<std::uint8_t> pixels() const;
     /// With an alpha channel where some pixel is not opaque.
     void savePng(const std::filesystem::path& file) const;
 

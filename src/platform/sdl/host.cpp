@@ -219,21 +219,18 @@ void Host::run() {
     });
     web::playEveryFrame([this] { return parts->frame(); });
 #else
-    bool mayBeMoving = true;
     for (;;) {
         const Clock::time_point now = Clock::now();
-        const bool changed = parts->frame();
+        const bool drew = parts->frame();
         if (parts->application.isExiting()) return;
         if (parts->window.isHidden()) {
             SDL_WaitEvent(nullptr);
             parts->lastFrame = Clock::now();
             continue;
         }
-
-        // Motion that begins with a tick shows only in the frame after it, so one still frame proves nothing.
-        const bool isStill = !changed && !mayBeMoving;
-        mayBeMoving = changed || isStill;
-        if (isStill) parts->sleepUntilSomethingHappens();
+        // Between ticks only tweens, timers and input change the picture, and each of them ends the sleep; so does a
+        // picture or a sound that has finished decoding.
+        if (!drew) parts->sleepUntilSomethingHappens();
         // A little under one refresh: the display sets the pace where it can, and this does where it cannot.
         std::this_thread::sleep_until(now + parts->window.refreshInterval() * 9 / 10);
     }

@@ -177,6 +177,7 @@ bool Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels, 
     findCovers(list, covered(pixels), covers);
     const Target screen{SDL_GetRenderTarget(device()), pixels, {}, covers};
     screenTexture = screen.texture;
+    repeats = list == lastList;
     announce(list, screen);
     if (cache.prepareAnnounced()) software.releaseLastBatch();
     if (!Decoders::canWait && cache.lacksPictures()) {
@@ -190,6 +191,7 @@ bool Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels, 
     usedLayers = false;
     drawAll(list, screen);
     forgetBoxedGroups();
+    if (!repeats) lastList = list;
     if (!usedLayers) dropSpareLayers();
     SDL_RenderSetClipRect(device(), nullptr);
     cache.endFrame();
@@ -201,6 +203,7 @@ void Renderer::forgetTextures() {
     spareLayers.clear();
     boxedGroups.clear();
     lastBoxedGroups.clear();
+    lastList.clear();
 }
 
 void Renderer::findCovers(Commands commands, const Rect& clip, std::vector<Cover>& covers) const {
@@ -466,7 +469,8 @@ bool Renderer::drawBoxed(const draw::Fill& box, Commands inside, const Target& t
         }
     }
     const auto last = ranges::find_if(lastBoxedGroups, [&](const BoxedGroup& old) { return old.drawsLike(group); });
-    if (last == lastBoxedGroups.end()) {
+    // A list drawn again is drawn as it was, so that what a frame shows does not depend on how often it was drawn.
+    if (last == lastBoxedGroups.end() || (!last->picture && repeats)) {
         boxedGroups.push_back(std::move(group));
         return false;
     }

@@ -47,8 +47,8 @@ private:
     };
     class Layer;
     /// A large box-masked group of plain pictures, fills and texts, as it was drawn in a frame: what it holds is
-    /// placed relative to its box. Once it has drawn the same twice, it keeps a picture of its box, which then follows
-    /// the box as it moves, turns and grows, as a photo does.
+    /// placed relative to its box. Once it has drawn the same in two frames that differ elsewhere, it keeps a picture
+    /// of its box, which then follows the box as it moves, turns and grows, as a photo does.
     struct BoxedGroup {
         draw::Fill box;
         std::vector<draw::Command> inside;
@@ -101,6 +101,8 @@ private:
     SDL_Texture* screenTexture = nullptr;     ///< What this frame draws on, besides layers.
     std::vector<BoxedGroup> boxedGroups;      ///< Of this frame.
     std::vector<BoxedGroup> lastBoxedGroups;  ///< Of the last frame, less those that drew the same again.
+    DrawList lastList;                        ///< The last frame's, to tell a frame drawn again.
+    bool repeats = false;                     ///< This frame draws the last one's list again.
 };
 
 /// Turns the renderer's premultiplied pixels into the straight alpha that files and the system take.

@@ -82,20 +82,19 @@ std::chrono::microseconds Window::refreshInterval() const {
 
 void Window::notice(const SDL_Event& event) {
     if (event.type == SDL_RENDER_DEVICE_RESET) renderer.forgetTextures();
-    if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_WINDOWEVENT) isStale = true;
+    if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_WINDOWEVENT) shown.invalidate();
 }
 
 bool Window::show(const DrawList& list) {
-    if (!isStale && list == shown) return false;
-    isStale = false;
-    shown = list;
+    if (!shown.differs(list)) return false;
+    shown.show(list);
 
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer.device(), &width, &height);
     const Rect pixels{0, 0, static_cast<float>(width), static_cast<float>(height)};
     if (!renderer.draw(list, viewRect, pixels, SDL_Color{255, 255, 255, SDL_ALPHA_OPAQUE})) {
-        isStale = true;  // Drawn again next frame, once its pictures have come.
+        shown.invalidate();  // Drawn again next frame, once its pictures have come.
         return false;
     }
     SDL_RenderPresent(renderer.device());

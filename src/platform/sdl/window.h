@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/display/shown_picture.h"
 #include "platform/sdl/renderer.h"
 
 namespace wumble::sdl {
@@ -19,7 +20,7 @@ public:
 
     /// Takes note of what makes the shown picture stale.
     void notice(const SDL_Event& event);
-    /// Draws the list, unless the window shows it already. Returns whether it drew.
+    /// Draws the list, unless the window shows its picture already. Returns whether it drew.
     bool show(const DrawList& list);
     /// The icon is the part `view` of the list.
     void setIcon(const DrawList& list, const Rect& view);
@@ -30,8 +31,7 @@ private:
     WindowHandle window;
     Renderer renderer;
     Handle<SDL_Cursor, SDL_FreeCursor> handCursor;
-    DrawList shown;
-    bool isStale = true;
+    ShownPicture shown;
 };
 
 }  // namespace wumble::sdl

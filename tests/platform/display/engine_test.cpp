@@ -313,7 +313,7 @@ TEST_F(Engine, AHiddenMaskMovesAndClipsTapsAndAMirroredChildKeepsItsBox) {
     EXPECT_FALSE(stage.targetAt({310, 110}));
 }
 
-TEST_F(Engine, DrawingBlendsBetweenFramesWhileRulesAndSnapshotsSeeWholeOnes) {
+TEST_F(Engine, BetweenTicksDrawingShowsTheWholeFrameAsRulesAndSnapshotsDo) {
     Placement sliding = box("ball", {0, 0, 10, 10});
     sliding.stances = {{Matrix::placed({0, 0})}, {Matrix::placed({40, 0})}};
     clips.add("Scene", 2, {sliding});
@@ -326,15 +326,15 @@ TEST_F(Engine, DrawingBlendsBetweenFramesWhileRulesAndSnapshotsSeeWholeOnes) {
         return std::get<draw::Fill>(list.at(index)).matrix.tx;
     };
 
-    stage.advance(25ms);
-    EXPECT_FLOAT_EQ(drawnX(0), 10);
+    stage.advance(75ms);
+    EXPECT_FLOAT_EQ(drawnX(0), 0);
     EXPECT_EQ(scene->child("ball").x(), 0);
     tick();
     EXPECT_FLOAT_EQ(drawnX(0), 40);
     EXPECT_FLOAT_EQ(drawnX(2), 0);
 }
 
-TEST_F(Engine, ALookIsAskedAtEveryDrawingAndChangesNothingButThePicture) {
+TEST_F(Engine, ALookIsAskedAtEveryDrawingWithTheLastTicksTimeAndChangesNothingButThePicture) {
     clips.add("Shadow", 1, {box("", {-5, -1, 10, 2})});
     clips.add("Scene", 1, {box("card", {-10, -10, 20, 20})});
     const auto scene = start("Scene");
@@ -356,19 +356,22 @@ TEST_F(Engine, ALookIsAskedAtEveryDrawingAndChangesNothingButThePicture) {
         return fill.matrix.apply(fill.box);
     };
 
-    stage.advance(5ms);
+    stage.setFrameRate(10);
+    stage.advance(105ms);
     DrawList list = drawn();
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(boxOf(list[0]), (Rect{85, 107, 30, 6})) << "the hidden shadow, first and where the card stands";
     EXPECT_FLOAT_EQ(std::get<draw::Fill>(list[0]).alpha, 0.4F);
-    EXPECT_EQ(boxOf(list[1]), (Rect{80, 75, 40, 40})) << "twice as large about its origin, and higher";
+    EXPECT_EQ(boxOf(list[1]), (Rect{80, -20, 40, 40})) << "twice as large about its origin, and higher";
     EXPECT_FLOAT_EQ(std::get<draw::Fill>(list[1]).alpha, 0.5F);
     EXPECT_EQ(card.bounds(), (Rect{90, 90, 20, 20}));
     EXPECT_EQ(stage.targetAt({92, 108}), card);
     EXPECT_NE(stage.targetAt({85, 80}), card) << "drawn there, but not there";
 
-    stage.advance(2ms);
-    EXPECT_FLOAT_EQ(boxOf(drawn()[1]).y, 73);
+    stage.advance(90ms);
+    EXPECT_FLOAT_EQ(boxOf(drawn()[1]).y, -20) << "no tick has passed";
+    stage.advance(10ms);
+    EXPECT_FLOAT_EQ(boxOf(drawn()[1]).y, -120);
     card.setLook({});
     EXPECT_EQ(drawn().size(), 1);
 }

@@ -1,0 +1,182 @@
+// What the page costs while the child only looks: the processor time of the whole browser and the frames that the
+// page draws each second, left alone for a while on the logo, the welcome screen, the level selection and a stage,
+// beside a floor page that draws 30 rectangles in WebGL on each animation frame. Each round measures the floor page
+// and then the game, in the same browser. `scripts/bench --web` runs it through bench.mjs.
+import {readdirSync, readFileSync} from 'node:fs';
+import {execFileSync} from 'node:child_process';
+import {setTimeout as sleep} from 'node:timers/promises';
+
+import {tablet} from '../../tests/web/support/browser.mjs';
+import {Child} from '../../tests/web/support/child.mjs';
+import {PageGame} from '../../tests/web/support/page_game.mjs';
+import {StaticHost} from '../../tests/web/support/server.mjs';
+import {fromTheLogoToTheCards, takeTheGift} from '../../tests/web/support/stories.mjs';
+
+const measuredSeconds = 10;
+const settlingSeconds = 5;
+const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK'], {encoding: 'utf8'}));
+
+/// Counts the animation frames in which the page drew anything with WebGL.
+function countFramesDrawn() {
+  window.framesDrawn = 0;
+  let frame = 0;
+  let drawnIn = -1;
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = callback => request(time => {
+    frame++;
+    callback(time);
+  });
+  for (const context of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
+    if (!context) continue;
+    for (const name of ['drawArrays', 'drawElements', 'clear']) {
+      const draw = context.prototype[name];
+      context.prototype[name] = function (...args) {
+        if (drawnIn !== frame) {
+          drawnIn = frame;
+          window.framesDrawn++;
+        }
+        return draw.apply(this, args);
+      };
+    }
+  }
+}
+
+/// The copies that the offline worker keeps would be fetched meanwhile: the game loads straight from the host.
+function withoutOfflinePlay() {
+  delete Navigator.prototype.serviceWorker;
+}
+
+const floorPage = `<!doctype html><body style="margin:0;overflow:hidden"><canvas></canvas><script>
+const canvas = document.querySelector('canvas');
+canvas.width = innerWidth * devicePixelRatio;
+canvas.height = innerHeight * devicePixelRatio;
+canvas.style.width = innerWidth + 'px';
+canvas.style.height = innerHeight + 'px';
+const gl = canvas.getContext('webgl');
+gl.enable(gl.SCISSOR_TEST);
+let frame = 0;
+function draw() {
+  frame++;
+  gl.scissor(0, 0, canvas.width, canvas.height);
+  gl.clearColor(1, 1, 1, 1);
+  gl.clear(gl.COLOR_BUFFER_BIT);
+  for (let i = 0; i < 30; i++) {
+    gl.scissor((i * 97 + frame * 5) % (canvas.width - 200), (i * 53) % (canvas.height - 200), 200, 200);
+    gl.clearColor(i / 30, 0.5, 0.8, 1);
+    gl.clear(gl.COLOR_BUFFER_BIT);
+  }
+  requestAnimationFrame(draw);
+}
+requestAnimationFrame(draw);
+</script>`;
+
+// Processor time of the browser: all processes beneath this one.
+
+function descendants() {
+  const parents = new Map();
+  for (const name of readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const fields = readFileSync(`/proc/${name}/stat`, 'utf8').split(') ')[1].split(' ');
+      parents.set(Number(name), {parent: Number(fields[1]), seconds: (Number(fields[11]) + Number(fields[12])) /
+        ticksPerSecond});
+    } catch {
+      // It has ended meanwhile.
+    }
+  }
+  const found = new Map();
+  const add = pid => {
+    for (const [child, {parent, seconds}] of parents) {
+      if (parent === pid && !found.has(child)) {
+        found.set(child, seconds);
+        add(child);
+      }
+    }
+  };
+  add(process.pid);
+  return found;
+}
+
+async function measure(page) {
+  const before = descendants();
+  const frames = await page.evaluate(() => window.framesDrawn);
+  const start = performance.now();
+  await sleep(measuredSeconds * 1000);
+  const after = descendants();
+  const seconds = (performance.now() - start) / 1000;
+  let used = 0;
+  for (const [pid, total] of after) used += total - (before.get(pid) ?? 0);
+  return {cpu: 100 * used / seconds, fps: (await page.evaluate(() => window.framesDrawn) - frames) / seconds};
+}
+
+async function floorRound(browser) {
+  const context = await browser.newContext({...tablet});
+  await context.addInitScript(countFramesDrawn);
+  const page = await context.newPage();
+  await page.setContent(floorPage);
+  await sleep(2000);
+  const figures = await measure(page);
+  await context.close();
+  return figures;
+}
+
+async function gameRound(browser, site) {
+  const host = await new StaticHost(site).start();
+  const context = await browser.newContext({...tablet});
+  await context.addInitScript(withoutOfflinePlay);
+  await context.addInitScript(countFramesDrawn);
+  const page = await context.newPage();
+  try {
+    await page.goto(host.address);
+    const child = new Child(await PageGame.of(page));
+    const figures = {logo: await measure(page)};
+    const rest = async name => {
+      await sleep(settlingSeconds * 1000);
+      figures[name] = await measure(page);
+    };
+    await child.press('bar.bar1.start2');
+    await rest('welcome');
+    await child.press('welBtns.BtnPlay');
+    await takeTheGift(child);
+    await rest('selection');
+    await child.press('textMC.list.Level1');
+    await rest('tutorial');
+    await child.press('btnStart');
+    await child.awaitStatus('stage 1', status => status.stage === 1);
+    await rest('stage');
+    return figures;
+  } finally {
+    await context.close();
+    await host.stop();
+  }
+}
+
+const median = values => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const withSpread = values => `${median(values).toFixed(1)} (${Math.min(...values).toFixed(1)}–` +
+  `${Math.max(...values).toFixed(1)})`;
+
+/// `sites` names the test builds of the site to measure, such as {game: 'build-web-test/site'}.
+export async function reportAtRest(browser, sites, runs) {
+  const floors = [];
+  const games = Object.fromEntries(Object.keys(sites).map(name => [name, []]));
+  for (let run = 0; run < runs; run++) {
+    floors.push(await floorRound(browser));
+    for (const [name, site] of Object.entries(sites)) games[name].push(await gameRound(browser, site));
+  }
+  const rows = [['', 'the browser, % of a core', 'frames drawn a second']];
+  const line = (name, results) => rows.push([name, withSpread(results.map(r => r.cpu)),
+    withSpread(results.map(r => r.fps))]);
+  line('floor page: 30 rectangles each frame', floors);
+  for (const [name, rounds] of Object.entries(games)) {
+    for (const at of ['logo', 'welcome', 'selection', 'tutorial', 'stage']) {
+      line(`${name}: ${at}`, rounds.map(round => round[at]));
+    }
+  }
+  const widths = rows[0].map((_, column) => Math.max(...rows.map(row => row[column].length)));
+  console.log(`\nAt rest, ${measuredSeconds} s on each screen, median over ${runs} rounds (and spread):`);
+  console.log(rows.map(row => row.map((cell, i) => cell.padEnd(widths[i])).join('  ')).join('\n'));
+}
