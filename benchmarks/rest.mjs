@@ -9,12 +9,14 @@ import {execFileSync, spawn} from 'node:child_process';
 import {existsSync, readFileSync} from 'node:fs';
 import {cp, mkdtemp} from 'node:fs/promises';
 import {availableParallelism, cpus, loadavg, tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {dirname, join} from 'node:path';
 import {setTimeout as sleep} from 'node:timers/promises';
+import {fileURLToPath} from 'node:url';
 
 import {DesktopGame} from '../tests/web/support/desktop.mjs';
 
-const root = join(import.meta.dirname, '..');
+// Debian 12's Node.js 18 has no `import.meta.dirname`.
+const root = join(dirname(fileURLToPath(import.meta.url)), '..');
 const build = process.env.BUILD ?? join(root, 'build');
 const runs = Number(process.env.RUNS ?? 5);
 const compare = process.env.COMPARE;
