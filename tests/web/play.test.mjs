@@ -148,8 +148,10 @@ test('after a first visit the game is kept: with its host shut, a reload shows t
       await page.waitForTimeout(1500);
       await keepPicture(page, 'offline-street');
       assert.equal(host.requests.filter(path => path.startsWith('units/')).length, 3, 'each unit came once');
-      // Chromium reports the page's try for a newer build.
-      assert.deepEqual(faults.filter(fault => !fault.includes('Failed to load resource')), [], 'only the shut host');
+      // The browser reports what it could not fetch with the host shut: Chromium the page's try for a newer build,
+      // Firefox, now and then, a request that the offline worker passed on to the shut host.
+      const shutHost = /Failed to load resource|A ServiceWorker intercepted the request and encountered an unexpected/;
+      assert.deepEqual(faults.filter(fault => !shutHost.test(fault)), [], 'only the shut host');
     } finally {
       await close();
     }
