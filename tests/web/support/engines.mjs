@@ -8,6 +8,9 @@
 // - `touches`: real touch events. WebKitWebDriver turns a touch into mouse events, which is one pointer alone.
 // - `seesConsole`: the engine reports the console and uncaught errors. WebKitWebDriver keeps none, so there only
 //   what the page's scripts log after it has loaded is caught, through the tab's own watch.
+// - `keepsThePagesPolicy`: scripts that the driver runs in the page pass its Content-Security-Policy. WebKitWebDriver
+//   runs them through the page's own eval, which the policy refuses, so there the site is served without it; the
+//   policy is tested in Chromium.
 import {execFileSync, spawn} from 'node:child_process';
 import {readFile, readdir, readlink, writeFile} from 'node:fs/promises';
 import {createInterface} from 'node:readline';
@@ -81,7 +84,7 @@ class ChromiumTab extends Tab {
 }
 
 const chromium = {
-  name: 'chromium', touches: true, seesConsole: true,
+  name: 'chromium', touches: true, seesConsole: true, keepsThePagesPolicy: true,
   async launch() {
     const browser = await launchChromium();
     return {newTab: () => ChromiumTab.open(browser), close: () => browser.close()};
@@ -151,7 +154,7 @@ class FirefoxTab extends Tab {
 }
 
 const firefox = {
-  name: 'firefox', touches: true, seesConsole: true,
+  name: 'firefox', touches: true, seesConsole: true, keepsThePagesPolicy: true,
   async launch() {
     const {default: puppeteer} = await import('puppeteer-core');
     // The tablet's screen, which the page fills once it takes the whole screen.
@@ -320,11 +323,12 @@ class WebKitTab extends Tab {
 }
 
 const webkit = {
-  name: 'webkit', touches: false, seesConsole: false,
+  name: 'webkit', touches: false, seesConsole: false, keepsThePagesPolicy: false,
   async launch() {
     const screen = await startScreen([2600, 1800]);
     const driver = await startWebDriver(screen);
     return {
+      keepsThePagesPolicy: false,
       newTab: () => WebKitTab.open(driver),
       async close() {
         driver.stop();

@@ -1,12 +1,15 @@
 // The game's own page on a static host, seen as a tablet's browser sees it, and read through the test build's
 // `wumbleTree`, which lists the shown objects as the playtest driver's `tree` does.
 import {execFileSync} from 'node:child_process';
+import {cp, readFile, writeFile} from 'node:fs/promises';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 import {cdpTouch, tablet, watchForFaults} from './browser.mjs';
 import {armPlatform, Tab} from './engines.mjs';
+import {scratchFolder} from './scratch.mjs';
 import {StaticHost} from './server.mjs';
+import {listSite} from './site.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '../../..');
 export const site = process.env.SITE ?? join(root, 'build-web-test/site');
@@ -22,6 +25,7 @@ export async function armTablet(browser, options = {}) {
 /// The site on a new host, opened in a new context made by `makeContext`; `query` follows the page's address. In a
 /// browser of `engine.launch()` the page is a new tab of its engine, an ARM tablet's.
 export async function visit(browser, {folder = site, makeContext = armTablet, query = ''} = {}) {
+  if (browser.keepsThePagesPolicy === false) folder = await withoutThePagesPolicy(folder);
   const host = await new StaticHost(folder).start();
   if (browser.newTab) {
     const tab = await browser.newTab();
@@ -33,6 +37,20 @@ export async function visit(browser, {folder = site, makeContext = armTablet, qu
   const faults = watchForFaults(page);
   await page.goto(host.address + query);
   return {host, context, page, faults, async close() { await context.close(); await host.stop(); }};
+}
+
+/// A copy of the site whose page carries no Content-Security-Policy, listed anew, for a driver whose scripts the
+/// policy would refuse (`keepsThePagesPolicy` of engines.mjs).
+async function withoutThePagesPolicy(folder) {
+  const copy = await scratchFolder('site');
+  await cp(folder, copy, {recursive: true});
+  const page = join(copy, 'index.html');
+  const text = await readFile(page, 'utf8');
+  const without = text.replace(/<meta http-equiv="Content-Security-Policy"[^>]*>/, '');
+  if (without === text) throw new Error('the page carries no policy to take out');
+  await writeFile(page, without);
+  listSite(copy);
+  return copy;
 }
 
 /// With PICTURES set to a folder, the screen is kept there to be looked at.
