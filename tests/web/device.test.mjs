@@ -7,7 +7,7 @@ import {after, before, test} from 'node:test';
 import {launch} from './support/browser.mjs';
 import {Child} from './support/child.mjs';
 import {
-  armTablet, firstTouch, keepPicture, objectShown, soundAfterATap, startButton, tree, view, visit,
+  armTablet, firstTouch, keepPicture, objectShown, soundAfterATap, setHidden, startButton, tree, view, visit,
 } from './support/game.mjs';
 import {PageGame} from './support/page_game.mjs';
 import * as stories from './support/stories.mjs';
@@ -221,15 +221,6 @@ test('a link asks a grown-up first, and then opens in a tab that knows nothing o
     await close();
   }
 });
-
-/// Headless Chromium never hides a page, so the page is told as a browser tells it when its tab goes to the back.
-function setHidden(page, hidden) {
-  return page.evaluate(hidden => {
-    Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});
-    Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => (hidden ? 'hidden' : 'visible')});
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-}
 
 test('a hidden page stands still and is silent, and plays on when it is shown again', async () => {
   const {page, faults, close} = await visit(browser);

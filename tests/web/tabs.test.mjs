@@ -5,22 +5,13 @@ import {after, before, test} from 'node:test';
 
 import {launch} from './support/browser.mjs';
 import {Child} from './support/child.mjs';
-import {keepPicture, visit} from './support/game.mjs';
+import {keepPicture, setHidden, visit} from './support/game.mjs';
 import {PageGame} from './support/page_game.mjs';
 import * as stories from './support/stories.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
-
-/// Headless Chromium never hides a page, so the page is told as a browser tells it when its tab goes to the back.
-function setHidden(page, hidden) {
-  return page.evaluate(hidden => {
-    Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});
-    Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => (hidden ? 'hidden' : 'visible')});
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-}
 
 /// The progress as the site's database holds it now.
 function kept(page) {

@@ -180,3 +180,12 @@ export async function firstTouch(page) {
   await fingers.tap([400, 240]);
   return fingers;
 }
+
+/// Headless Chromium never hides a page, so the page is told as a browser tells it when its tab goes to the back.
+export function setHidden(page, hidden) {
+  return page.evaluate(hidden => {
+    Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});
+    Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => (hidden ? 'hidden' : 'visible')});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
