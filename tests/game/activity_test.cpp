@@ -144,7 +144,7 @@ TEST_F(Template, AHeldThingAndItsShadowAreSeenWholeAtTheEdgeOfTheView) {
     }
 }
 
-TEST_F(Template, AHeldThingMovesAsideFromAFaceButNotFromAPatients) {
+TEST_F(Template, AHeldThingMovesAsideFromAFaceButNotFromAPatientsUnlessTakenOffThem) {
     const Clip copy = activity->child("Dburger");
     stage.root().addChild(activity->clip());
     const Clip figure = activity->kalvinFigure;
@@ -159,6 +159,15 @@ TEST_F(Template, AHeldThingMovesAsideFromAFaceButNotFromAPatients) {
         stage.handle([&] { activity->carry(copy); });
         world.tick();
         EXPECT_EQ(drawnBox(copy).intersection(face).empty(), !patient) << (patient ? "a patient" : "a face");
+        stage.handle([&] { activity->removeDragObject(); });
+    }
+
+    // What was taken off a patient keeps clear of her face, that time only.
+    for (const bool takenOff : {true, false}) {
+        if (takenOff) activity->takeOffFrom(figure);
+        stage.handle([&] { activity->carry(copy); });
+        world.tick();
+        EXPECT_EQ(drawnBox(copy).intersection(face).empty(), takenOff) << (takenOff ? "taken off" : "the next");
         stage.handle([&] { activity->removeDragObject(); });
     }
 

@@ -54,6 +54,7 @@ void Bath::pickBandage() {
     tibby.responseTime = 0;
     disarm("bandage");
     pose("dustbin", "open");
+    takeOffFrom(currentBaby["baby.wumble"]);
     take("bandage");
     showHint("drop_in_dustbin");
 }

@@ -94,6 +94,7 @@ void Step6_WumbleCat::doctorSaidLetMeSee() {
 }
 
 void Step6_WumbleCat::pullBandageOff() {
+    takeOffFrom(wumble1);
     takeProp();
     game.rightLeg = "blood";
     wumble1.gotoAndStop("sad_blood");

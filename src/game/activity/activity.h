@@ -102,6 +102,9 @@ public:
     /// Held things keep clear of the face of whoever `figure`, a field of the story, shows; those of the characters
     /// who grow impatient they keep clear of already.
     void keepFaceClear(const Clip& figure) { otherFaces.push_back(&figure); }
+    /// The next thing taken up comes off `wearer`, and keeps clear of its face too while held, even a patient's: an
+    /// old bandage pulled off the kitten's leg is not laid over her face on its way to the dustbin.
+    void takeOffFrom(const Clip& wearer) { nextWearer = wearer; }
     /// A held thing that moves aside from a face goes the other way sooner than onto `piece`.
     void keepAsideOff(const Clip& piece) { heldClear.furniture.push_back(piece); }
     /// The usual pick of a thing: it clicks, `source` is hidden, and a miss takes the copy back there.
@@ -242,6 +245,7 @@ private:
     /// The figures of the characters in view when it was taken up, whose faces it keeps clear of, and the furniture.
     Clearance heldClear;
     std::vector<const Clip*> otherFaces;
+    Clip nextWearer;
     Clip bigHand;
     Clip btnPause;
     Clip coins;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "game/activity/activity.h"
@@ -121,6 +122,7 @@ void Activity::carry(const Clip& copy, const Clip& home) {
             if (character->faceKeptClear) heldClear.faces.push_back(character->figure);
         }
         for (const Clip* figure : otherFaces) heldClear.faces.push_back(*figure);
+        if (nextWearer) heldClear.faces.push_back(std::exchange(nextWearer, {}));
         std::erase_if(heldClear.faces, [](const Clip& figure) { return !figure || !figure.isVisible(); });
     }
     dragObject = copy;
