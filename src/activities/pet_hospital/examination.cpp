@@ -56,6 +56,7 @@ Step6_WumbleCat::Step6_WumbleCat(Stage& stage, GameGlobals& game)
     disarm({"bandage", "hitDustbin", "hitBaby1", "hitBaby2", "balloon", "wumble", "hitWumble1", "pad"});
     keepAsideOff(child("trolley"));
     keepAsideOff(child("table"));
+    keepFaceClear(currentMom);
 }
 
 void Step6_WumbleCat::begin() {
