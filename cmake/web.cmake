@@ -76,7 +76,9 @@ function(add_web_site)
   target_link_libraries(decoder PRIVATE PkgConfig::WEBP PkgConfig::VORBISFILE)
   set_target_properties(decoder PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX .js)
   target_link_options(decoder PRIVATE -sBUILD_AS_WORKER=1 -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH=1
-    "-sEXPORTED_FUNCTIONS=[_decodeBand,_decodeSound]")
+    "-sEXPORTED_FUNCTIONS=[_decodeBand,_decodeSound]"
+    --post-js ${PROJECT_SOURCE_DIR}/src/platform/web/worker/early-calls.js)
+  set_property(TARGET decoder APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/web/worker/early-calls.js)
 
   file(GLOB page CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/web/page/*)
   set(units ${WUMBLE_UNITS}/shell.unit ${WUMBLE_UNITS}/game.unit ${WUMBLE_UNITS}/selection.unit)

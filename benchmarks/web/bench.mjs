@@ -9,8 +9,9 @@
 // once several ticks a frame, where all but the first come right after the tick before, as in the native loop.
 //
 // SITE and TEST_SITE are the two sites (build-web/site, build-web-test/site), ROUTE the desktop's `route` program
-// and RUNS how many times each figure is measured. At the end the page is left alone on its screens (rest.mjs), with
-// COMPARE_SITE, another test build's site, in the same rounds.
+// and RUNS how many times each figure is measured. COMPARE_START_SITE, another build's site, has its first picture
+// measured in the three engines in the same rounds as SITE's. At the end the page is left alone on its screens
+// (rest.mjs), with COMPARE_SITE, another test build's site, in the same rounds.
 import {execFileSync} from 'node:child_process';
 import {cp, mkdtemp, readFile, writeFile} from 'node:fs/promises';
 import {availableParallelism, cpus, loadavg, tmpdir} from 'node:os';
@@ -20,7 +21,7 @@ import {brotliCompressSync, gzipSync} from 'node:zlib';
 
 import {launch, tablet} from '../../tests/web/support/browser.mjs';
 import {engines} from '../../tests/web/support/engines.mjs';
-import {until} from '../../tests/web/support/game.mjs';
+import {until, withoutThePagesPolicy} from '../../tests/web/support/game.mjs';
 import {reportAtRest} from './rest.mjs';
 import {StaticHost} from '../../tests/web/support/server.mjs';
 import {listSite} from '../../tests/web/support/site.mjs';
@@ -131,7 +132,7 @@ async function cachedStart(browser) {
 
 /// A copy of the site whose page notes its first picture by a script of its own, the first of the page: WebKit's
 /// driver runs none before the page's, so the three engines are all measured so.
-async function siteThatNotesItsFirstPicture() {
+async function siteThatNotesItsFirstPicture(site) {
   const folder = await mkdtemp(join(tmpdir(), 'wumble-noted-'));
   await cp(site, folder, {recursive: true});
   await writeFile(join(folder, 'first-picture.js'), `(${watchFirstPicture})();\n`);
@@ -144,26 +145,34 @@ async function siteThatNotesItsFirstPicture() {
 }
 
 /// Milliseconds from navigation to the first picture on a second visit, the site kept, in each engine of tablets'
-/// browsers, a run of each in turn so that all meet the same load.
-async function startsInEngines() {
-  const folder = await siteThatNotesItsFirstPicture();
+/// browsers, for each of `sites` (by name), a run of each in turn so that all meet the same load. A driver whose
+/// scripts the page's policy refuses gets the page without it (`keepsThePagesPolicy` of engines.mjs).
+async function startsInEngines(sites) {
+  const folders = {};
+  for (const [siteName, folder] of Object.entries(sites)) {
+    const noted = await siteThatNotesItsFirstPicture(folder);
+    folders[siteName] = {kept: noted, withoutPolicy: await withoutThePagesPolicy(noted)};
+  }
   const browsers = {};
   const starts = {};
   try {
     for (const [name, engine] of Object.entries(engines)) {
       browsers[name] = await engine.launch();
-      starts[name] = [];
+      for (const siteName of Object.keys(sites)) starts[siteName] = {...starts[siteName], [name]: []};
     }
     for (let run = 0; run < runs; run++) {
       for (const [name, browser] of Object.entries(browsers)) {
-        const host = await new StaticHost(folder).start();
-        const tab = await browser.newTab();
-        await tab.goto(host.address);
-        await until(tab, () => navigator.serviceWorker.controller && window.firstPicture, null, {timeout: 300000});
-        await tab.goto(`${host.address}?again`);
-        starts[name].push(await until(tab, () => window.firstPicture, null, {timeout: 300000}));
-        await tab.close();
-        await host.stop();
+        for (const [siteName, folder] of Object.entries(folders)) {
+          const host = await new StaticHost(engines[name].keepsThePagesPolicy ? folder.kept : folder.withoutPolicy)
+            .start();
+          const tab = await browser.newTab();
+          await tab.goto(host.address);
+          await until(tab, () => navigator.serviceWorker.controller && window.firstPicture, null, {timeout: 300000});
+          await tab.goto(`${host.address}?again`);
+          starts[siteName][name].push(await until(tab, () => window.firstPicture, null, {timeout: 300000}));
+          await tab.close();
+          await host.stop();
+        }
       }
     }
   } finally {
@@ -174,10 +183,15 @@ async function startsInEngines() {
 
 function reportStartsInEngines(starts) {
   console.log(`\nNavigation to the first picture, the site kept, in the three engines side by side, ms, ` +
-    `${runs} runs of each in turn:`);
-  const chromium = median(starts.chromium);
-  console.log(table([['engine', 'median', 'spread', 'to Chromium'], ...Object.entries(starts).map(([name, times]) =>
-    [name, fixed(median(times), 0), spread(times), fixed(median(times) / chromium)])]));
+    `${runs} runs of each in turn (load ${loadavg().map(load => fixed(load)).join(' ')}):`);
+  const rows = [['site', 'engine', 'median', 'spread', 'to Chromium']];
+  for (const [siteName, bySite] of Object.entries(starts)) {
+    const chromium = median(bySite.chromium);
+    for (const [name, times] of Object.entries(bySite)) {
+      rows.push([siteName, name, fixed(median(times), 0), spread(times), fixed(median(times) / chromium)]);
+    }
+  }
+  console.log(table(rows));
 }
 
 /// The copies of the files that the offline worker keeps lack the isolation's headers, so the route is followed
@@ -297,7 +311,8 @@ async function main() {
     const starts = [];
     for (let run = 0; run < runs; run++) starts.push(await cachedStart(browser));
     reportStart(starts);
-    reportStartsInEngines(await startsInEngines());
+    const compared = process.env.COMPARE_START_SITE;
+    reportStartsInEngines(await startsInEngines({this: site, ...(compared ? {compared} : {})}));
 
     const routeFile = join(await mkdtemp(join(tmpdir(), 'wumble-route-')), 'route.txt');
     console.log(`\n${execFileSync(routeProgram, ['--write', routeFile], {encoding: 'utf8'}).trim()} on the route.`);

@@ -95,6 +95,32 @@ test('the logo shows, and a tap on the start button by touch opens the welcome s
   }
 });
 
+/// Notes what each call for a WebGL context of the game's canvas asks for.
+function noteViewGraphics() {
+  window.viewGraphicsAsked = [];
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (type, graphics) {
+    if (this.id === 'canvas' && type === 'webgl') window.viewGraphicsAsked.push(graphics);
+    return getContext.call(this, type, graphics);
+  };
+}
+
+test("the page makes the game's view before the game with the graphics that the game asks for", async () => {
+  const {page, faults, close} = await visit(site, browser, noteViewGraphics);
+  try {
+    await objectShown(page, 'orbexIntro');
+    const [made, ...asked] = await page.evaluate(() => window.viewGraphicsAsked);
+    assert.equal(asked.length, 1, "the game's graphics ask once");
+    // The two that say which WebGL to make are Emscripten's, not the browser's.
+    const {majorVersion, minorVersion, ...graphics} = asked[0];
+    assert.deepEqual([majorVersion, minorVersion], [1, 0]);
+    assert.deepEqual(made, graphics);
+    assert.deepEqual(faults, []);
+  } finally {
+    await close();
+  }
+});
+
 /// The shares of a picture's pixels that are black and that are white, which the page's paper and the game's logo
 /// never are in more than flecks.
 function blackAndWhite(file) {
@@ -237,21 +263,24 @@ test('a unit file that the host sends on to another site, which does not let the
   }
 });
 
-test("a page without the game's program says so in one line", async () => {
-  const folder = await scratchFolder('site');
-  await cp(site, folder, {recursive: true});
-  await rm(join(folder, 'wumblecat.js'));
-  const {page, close} = await visit(folder);
-  try {
-    const notice = page.locator('#notice');
-    await notice.waitFor({state: 'visible', timeout: 30000});
-    assert.match(await notice.textContent(), /wumblecat\.js/);
-    await keepPicture(page, 'no-program');
-  } finally {
-    await close();
-    await rm(folder, {recursive: true});
-  }
-});
+// The program's glue, and the program itself, which the page compiles before the glue asks for it.
+for (const file of ['wumblecat.js', 'wumblecat.wasm']) {
+  test(`a page without the game's ${file} says so in one line`, async () => {
+    const folder = await scratchFolder('site');
+    await cp(site, folder, {recursive: true});
+    await rm(join(folder, file));
+    const {page, close} = await visit(folder);
+    try {
+      const notice = page.locator('#notice');
+      await notice.waitFor({state: 'visible', timeout: 30000});
+      assert.equal(await notice.textContent(), `The game's file ${file} is missing on the server or damaged: it cannot go on.`);
+      await keepPicture(page, `no-${file}`);
+    } finally {
+      await close();
+      await rm(folder, {recursive: true});
+    }
+  });
+}
 
 test('a first visit to a device without room for the game tells a parent in one line, and plays from the network',
   async () => {

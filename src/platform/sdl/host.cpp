@@ -195,6 +195,10 @@ Platform& Host::platform() {
 }
 
 void Host::setIcon(std::string_view className) {
+#ifdef __EMSCRIPTEN__
+    // A page's icons are the site's own files; drawing this one would only put its picture before the first screen's.
+    static_cast<void>(className);
+#else
     Stage backstage(parts->content, 0);
     const Rect box = backstage.root().addNew(className).bounds();
     if (box.empty()) return;
@@ -202,6 +206,7 @@ void Host::setIcon(std::string_view className) {
     backstage.draw(list);
     const float side = std::max(box.width, box.height);
     parts->window.setIcon(list, {box.centre().x - side / 2, box.centre().y - side / 2, side, side});
+#endif
 }
 
 void Host::paceFrames(FrameStep step) {

@@ -88,7 +88,8 @@ void TextureCache::keep(const Picture& picture, float pixelsPerUnit) {
         return;
     }
     if (picture.levels.empty() || !frameHasRoom(announcedBytes + bytesOf(picture.levels[level]))) return;
-    ++missing;
+    // One whose bands have all come is uploaded as it is drawn, in this frame rather than the next.
+    if (!decoder.isFinished(picture.levels[level])) ++missing;
     if (decoder.announce(picture, picture.levels[level])) announcedBytes += bytesOf(picture.levels[level]);
 }
 

@@ -36,7 +36,7 @@ public:
     /// Makes room for all announced pictures at once, so that a new scene finds the old one's memory free, and begins
     /// to decode them. Returns whether any is missing.
     bool prepareAnnounced();
-    /// Whether a picture announced in this frame is not there yet.
+    /// Whether a picture announced in this frame is not there yet, nor decoded to be uploaded as it is drawn.
     bool lacksPictures() const { return missing > 0; }
     const Image& picture(const Picture& picture, float pixelsPerUnit);
     const Image& lettering(const TextField& field, const std::string& text, float pixelsPerUnit);

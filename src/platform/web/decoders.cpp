@@ -1,5 +1,6 @@
 // The browser's decoders: workers that run a small program of their own (worker/decoder.cpp). Each is sent a copy of
-// a file and sends back a copy of what it made, which arrives between two frames.
+// a file and sends back a copy of what it made, which arrives between two frames. The page starts them before the
+// game's program (start.js), so that theirs has loaded by the time the first pictures are asked for.
 
 #include "platform/sdl/decoders.h"
 
@@ -11,6 +12,33 @@
 #include <vector>
 
 namespace wumble::sdl {
+namespace {
+
+using Received = void (*)(char* data, int size, void* to);
+
+// A call is the name of one of the worker's functions and a copy of the file; the answer comes in the same form, as
+// the worker's side of Emscripten's worker calls has them. Each worker has one call at a time.
+// clang-format off
+EM_JS(int, takeWorker, (), {
+    const workers = Module.decoders = Module.decoders || [];
+    return workers.push(wumblePage.takeDecoder()) - 1;
+});
+EM_JS(void, callWorker, (int worker, const char* name, const char* data, int size, Received received, void* to), {
+    const decoder = Module.decoders[worker];
+    decoder.onmessage = ({data: {data: answer}}) => {
+        const length = answer ? answer.length : 0;
+        const copy = length ? _malloc(length) : 0;
+        if (copy) HEAPU8.set(answer, copy);
+        wasmTable.get(received)(copy, copy ? length : 0, to);
+        _free(copy);
+    };
+    const file = HEAPU8.slice(data, data + size);
+    decoder.postMessage({funcName: UTF8ToString(name), callbackId: 0, data: file}, [file.buffer]);
+});
+EM_JS(void, endWorker, (int worker), { Module.decoders[worker].terminate(); });
+// clang-format on
+
+}  // namespace
 
 const bool Decoders::canWait = false;
 
@@ -23,7 +51,7 @@ struct Decoders::Parts {
     /// One job at a time each, so that an urgent band need not wait behind others already sent.
     struct Worker {
         Parts* parts = nullptr;
-        worker_handle handle = 0;
+        int handle = 0;
         std::optional<Job> job;
     };
 
@@ -37,12 +65,12 @@ struct Decoders::Parts {
         worker.job = std::move(from.front());
         from.pop_front();
         Content::Bytes& file = worker.job->file;
-        emscripten_call_worker(worker.handle, worker.job->band ? "decodeBand" : "decodeSound",
-                               reinterpret_cast<char*>(file.data()), static_cast<int>(file.size()), &Parts::received,
-                               &worker);
+        callWorker(worker.handle, worker.job->band ? "decodeBand" : "decodeSound",
+                   reinterpret_cast<const char*>(file.data()), static_cast<int>(file.size()), &Parts::received,
+                   &worker);
     }
 
-    Worker makeWorker() { return {this, emscripten_create_worker("decoder.js"), std::nullopt}; }
+    Worker makeWorker() { return {this, takeWorker(), std::nullopt}; }
 
     /// A band comes as its width and height, then its pixels; a sound as a WAVE file. Nothing comes for a file that
     /// cannot be decoded.
@@ -80,8 +108,8 @@ Decoders::Decoders(int bandDecoders) : parts(std::make_unique<Parts>()) {
 }
 
 Decoders::~Decoders() {
-    for (const Parts::Worker& worker : parts->bandWorkers) emscripten_destroy_worker(worker.handle);
-    if (parts->soundWorker) emscripten_destroy_worker(parts->soundWorker->handle);
+    for (const Parts::Worker& worker : parts->bandWorkers) endWorker(worker.handle);
+    if (parts->soundWorker) endWorker(parts->soundWorker->handle);
 }
 
 std::future<Decoders::Band> Decoders::band(Content::Bytes file, bool urgent) {

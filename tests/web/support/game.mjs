@@ -41,7 +41,7 @@ export async function visit(browser, {folder = site, makeContext = armTablet, qu
 
 /// A copy of the site whose page carries no Content-Security-Policy, listed anew, for a driver whose scripts the
 /// policy would refuse (`keepsThePagesPolicy` of engines.mjs).
-async function withoutThePagesPolicy(folder) {
+export async function withoutThePagesPolicy(folder) {
   const copy = await scratchFolder('site');
   await cp(folder, copy, {recursive: true});
   const page = join(copy, 'index.html');

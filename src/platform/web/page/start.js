@@ -29,6 +29,26 @@ const wumblePage = {
   showView() {
     document.getElementById("canvas").classList.add("drawn");
   },
+
+  // The game's view, made with the graphics that the game's own ask for (window.cpp and Emscripten's defaults; the
+  // page's test holds the two alike), which then find it made. WebKit gives no frame after a new WebGL view until it
+  // has composed the page anew, a good part of a second on a slow device: made while the units are read, that wait
+  // comes before the game's first frame rather than after it, where the first picture would wait for it.
+  viewGraphics: {alpha: false, depth: false, stencil: false, antialias: false},
+  prepareView() {
+    document.getElementById("canvas").getContext("webgl", this.viewGraphics);
+  },
+
+  // The workers that decode the game's pictures and sounds (decoders.cpp). The page starts them before the game's
+  // program, which asks for one band decoder and one for sounds: the program's own start is one long task, and
+  // WebKit loads a worker made in it only once it is over.
+  startedDecoders: [],
+  startDecoders() {
+    this.startedDecoders = [new Worker("decoder.js"), new Worker("decoder.js")];
+  },
+  takeDecoder() {
+    return this.startedDecoders.shift() ?? new Worker("decoder.js");
+  },
 };
 
 // The smallest program that catches an exception in WebAssembly's own way, as the game's program does.
@@ -45,16 +65,34 @@ function canPlay() {
   return Boolean(probe.getContext("webgl"));
 }
 
-// A file that the server does not have is left out, so that the game fails to load it as it would on a desktop. A
-// kept build's copy is read straight from its cache: through the offline worker, WebKit takes a second longer.
+// A kept build's copy of a file is read straight from its cache: through the offline worker, WebKit takes a second
+// longer.
+async function fetchKept(path, kept) {
+  return (await kept?.match(new URL(path, document.baseURI).href)) ?? fetch(path);
+}
+
+// A file that the server does not have is left out, so that the game fails to load it as it would on a desktop.
 async function fetchUnit(name, kept) {
   try {
-    const path = `units/${name}.unit`;
-    const reply = (await kept?.match(new URL(path, document.baseURI).href)) ?? await fetch(path);
+    const reply = await fetchKept(`units/${name}.unit`, kept);
     return reply.ok ? new Uint8Array(await reply.arrayBuffer()) : null;
   } catch {
     return null;
   }
+}
+
+// The game's program, compiled while the units are read: asked for before them, it comes first. One that its host
+// does not call a program is compiled from its bytes, since the compile as it arrives takes only what is called one.
+async function compileProgram(kept) {
+  const reply = await fetchKept("wumblecat.wasm", kept);
+  if (!reply.ok) throw new Error(`the host answered ${reply.status}`);
+  if (reply.headers.get("Content-Type") === "application/wasm") return WebAssembly.compileStreaming(reply);
+  return WebAssembly.compile(await reply.arrayBuffer());
+}
+
+function cannotGoOn(file) {
+  document.body.classList.add("cannot-play");
+  wumblePage.showNotice(`The game's file ${file} is missing on the server or damaged: it cannot go on.`);
 }
 
 // Asked at once, before the site is kept for offline play (offline.js): a browser that cannot play needs none of it.
@@ -67,6 +105,11 @@ async function start() {
     return;
   }
   const kept = await window.siteReady;  // Once the site is kept for offline play, where that is done.
+  // Served as the game's program will be: by the build that the page plays.
+  wumblePage.startDecoders();
+  wumblePage.prepareView();
+  const compiled = compileProgram(kept);
+  compiled.catch(() => {});  // said once the program asks for it
   // The progress is read before the game starts, which then finds it at once.
   // So is which of the site's pages plays it, where more than one is open.
   const [files] = await Promise.all(
@@ -79,6 +122,13 @@ async function start() {
         if (files[i]) Module.FS.writeFile(`/units/${name}.unit`, files[i]);
       });
     }],
+    instantiateWasm(imports, take) {
+      compiled.then(module => WebAssembly.instantiate(module, imports)).then(instance => take(instance), error => {
+        console.warn("The game's program cannot start:", error);
+        cannotGoOn("wumblecat.wasm");
+      });
+      return {};
+    },
     print: (line) => console.log(line),
     printErr: (line) => console.warn(line),
     onAbort: () => wumblePage.showNotice("The game has stopped with an error. Reload the page to start it again."),
@@ -86,10 +136,7 @@ async function start() {
   const program = document.createElement("script");
   program.src = "wumblecat.js";
   // As the game itself reports a unit that it cannot load.
-  program.onerror = () => {
-    document.body.classList.add("cannot-play");
-    wumblePage.showNotice("The game's file wumblecat.js is missing on the server or damaged: it cannot go on.");
-  };
+  program.onerror = () => cannotGoOn("wumblecat.js");
   document.body.appendChild(program);
 }
 
