@@ -60,9 +60,9 @@ export class Tab {
 }
 
 class ChromiumTab extends Tab {
-  static async open(browser) {
+  static async open(browser, beforeThePage) {
     const context = await browser.newContext(tablet);
-    await context.addInitScript(armPlatform);
+    for (const script of [armPlatform, ...beforeThePage]) await context.addInitScript(script);
     const page = await context.newPage();
     return new ChromiumTab(context, page, await cdpTouch(page));
   }
@@ -87,17 +87,20 @@ const chromium = {
   name: 'chromium', touches: true, seesConsole: true, keepsThePagesPolicy: true,
   async launch() {
     const browser = await launchChromium();
-    return {newTab: () => ChromiumTab.open(browser), close: () => browser.close()};
+    return {
+      newTab: ({beforeThePage = []} = {}) => ChromiumTab.open(browser, beforeThePage),
+      close: () => browser.close(),
+    };
   },
 };
 
 class FirefoxTab extends Tab {
-  static async open(browser, screen, tabs) {
+  static async open(browser, screen, tabs, beforeThePage) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({...tablet.viewport, deviceScaleFactor: tablet.deviceScaleFactor, hasTouch: true,
       isMobile: true, isLandscape: true});
-    await page.evaluateOnNewDocument(armPlatform);
+    for (const script of [armPlatform, ...beforeThePage]) await page.evaluateOnNewDocument(script);
     const tab = new FirefoxTab(context, page, screen, tabs);
     tabs.add(tab);
     return tab;
@@ -176,7 +179,7 @@ const firefox = {
       }
     });
     return {
-      newTab: () => FirefoxTab.open(browser, screen, tabs),
+      newTab: ({beforeThePage = []} = {}) => FirefoxTab.open(browser, screen, tabs, beforeThePage),
       async close() {
         await browser.close();
         screen.stop();
@@ -329,7 +332,10 @@ const webkit = {
     const driver = await startWebDriver(screen);
     return {
       keepsThePagesPolicy: false,
-      newTab: () => WebKitTab.open(driver),
+      newTab({beforeThePage = []} = {}) {
+        if (beforeThePage.length) throw new Error('WebKitWebDriver runs no script before the page\'s own');
+        return WebKitTab.open(driver);
+      },
       async close() {
         driver.stop();
         screen.stop();
