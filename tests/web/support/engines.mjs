@@ -113,14 +113,33 @@ class FirefoxTab extends Tab {
     this.page = page;
     this.screen = screen;
     this.fingers = new Map();  // id -> the touch's handle and where it is
-    page.on('pageerror', error => this.faults.push(`page error: ${error.message}`));
+    this.navigating = false;
+    page.on('pageerror', error => {
+      if (this.navigating && FirefoxTab.cutShort.test(error.message)) return;
+      this.faults.push(`page error: ${error.message}`);
+    });
     page.on('console', message => {
       if (isFault(message.type(), message.text())) this.faults.push(`console ${message.type()}: ${message.text()}`);
     });
   }
 
-  async goto(address) { await this.page.goto(address); }
-  async reload() { await this.page.reload(); }
+  /// A page that is left while its loads are under way, as a reload leaves it, has a word for each load that it cuts
+  /// short: one that the offline worker was answering, given with no address, such as a decoder's script, and the
+  /// fetch of the game's program. Those are the left page's, not the next one's.
+  static cutShort =
+    /^Failed to load ‘’\. A ServiceWorker intercepted the request|^TypeError: NetworkError when attempting to fetch/;
+
+  async navigate(how) {
+    this.navigating = true;
+    try {
+      await how();
+    } finally {
+      this.navigating = false;
+    }
+  }
+
+  goto(address) { return this.navigate(() => this.page.goto(address)); }
+  reload() { return this.navigate(() => this.page.reload()); }
   evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
 
   /// Its own screenshots show the WebGL canvas black, so the screen is taken, cut to the page. The page has the
