@@ -92,12 +92,16 @@ function(add_web_site)
 
   if(WUMBLE_PAGE_PROBE)
     # `play` plays the first level through by touch, and holds a moment of it against the desktop build's picture.
-    # Each file plays in Chromium, and in the other engines named after it too (tests/web/support/engines.mjs).
+    # Each file plays in the engines named after it, Chromium where none is (tests/web/support/engines.mjs).
     foreach(test IN ITEMS PlaysInThePageByTouch:page HoldsTheGameAsATabletDoes:device KeepsTheProgress:saves
-        PlaysTheFirstLevelByTouch:play:Firefox:WebKit PlaysInOneTabAtATime:tabs PlaysWhileTheBrowserKeepsItWaiting:waits)
+        PlaysTheFirstLevelByTouch:play:Chromium:Firefox:WebKit PlaysInOneTabAtATime:tabs
+        PlaysWhileTheBrowserKeepsItWaiting:waits AsksOnceToKeepTheSite:keeping:Firefox)
       string(REPLACE ":" ";" test ${test})
       list(POP_FRONT test name file)
-      foreach(engine IN ITEMS Chromium ${test})
+      if(NOT test)
+        set(test Chromium)
+      endif()
+      foreach(engine IN LISTS test)
         set(testName Web.${name})
         if(NOT engine STREQUAL Chromium)
           string(APPEND testName .In${engine})

@@ -130,10 +130,7 @@ test('a moment of the street looks in the page as in the desktop build', async (
   }
 });
 
-// In WebKit the driver's first script after that reload ends in an "unknown error" of its own, whose cause is not yet
-// found; until it is, the restart is played in Chromium and Firefox.
 test('after a first visit the game is kept: with its host shut, a reload shows the logo and level 1 plays by touch',
-  {skip: engine.keepsThePagesPolicy === false && "WebKitWebDriver's scripts fail after the reload with the host shut"},
   async () => {
     const {host, page, faults, close} = await visit(browser);
     try {
@@ -151,10 +148,8 @@ test('after a first visit the game is kept: with its host shut, a reload shows t
       await page.waitForTimeout(1500);
       await keepPicture(page, 'offline-street');
       assert.equal(host.requests.filter(path => path.startsWith('units/')).length, 3, 'each unit came once');
-      // The browser reports what it could not fetch with the host shut: Chromium the page's try for a newer build,
-      // Firefox, now and then, a request that the offline worker passed on to the shut host.
-      const shutHost = /Failed to load resource|A ServiceWorker intercepted the request and encountered an unexpected/;
-      assert.deepEqual(faults.filter(fault => !shutHost.test(fault)), [], 'only the shut host');
+      // Chromium reports the page's try for a newer build.
+      assert.deepEqual(faults.filter(fault => !fault.includes('Failed to load resource')), [], 'only the shut host');
     } finally {
       await close();
     }

@@ -60,9 +60,9 @@ export class Tab {
 }
 
 class ChromiumTab extends Tab {
-  static async open(browser) {
+  static async open(browser, beforeThePage) {
     const context = await browser.newContext(tablet);
-    await context.addInitScript(armPlatform);
+    for (const script of [armPlatform, ...beforeThePage]) await context.addInitScript(script);
     const page = await context.newPage();
     return new ChromiumTab(context, page, await cdpTouch(page));
   }
@@ -87,17 +87,20 @@ const chromium = {
   name: 'chromium', touches: true, seesConsole: true, keepsThePagesPolicy: true,
   async launch() {
     const browser = await launchChromium();
-    return {newTab: () => ChromiumTab.open(browser), close: () => browser.close()};
+    return {
+      newTab: ({beforeThePage = []} = {}) => ChromiumTab.open(browser, beforeThePage),
+      close: () => browser.close(),
+    };
   },
 };
 
 class FirefoxTab extends Tab {
-  static async open(browser, screen, tabs) {
+  static async open(browser, screen, tabs, beforeThePage) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({...tablet.viewport, deviceScaleFactor: tablet.deviceScaleFactor, hasTouch: true,
       isMobile: true, isLandscape: true});
-    await page.evaluateOnNewDocument(armPlatform);
+    for (const script of [armPlatform, ...beforeThePage]) await page.evaluateOnNewDocument(script);
     const tab = new FirefoxTab(context, page, screen, tabs);
     tabs.add(tab);
     return tab;
@@ -110,14 +113,33 @@ class FirefoxTab extends Tab {
     this.page = page;
     this.screen = screen;
     this.fingers = new Map();  // id -> the touch's handle and where it is
-    page.on('pageerror', error => this.faults.push(`page error: ${error.message}`));
+    this.navigating = false;
+    page.on('pageerror', error => {
+      if (this.navigating && FirefoxTab.cutShort.test(error.message)) return;
+      this.faults.push(`page error: ${error.message}`);
+    });
     page.on('console', message => {
       if (isFault(message.type(), message.text())) this.faults.push(`console ${message.type()}: ${message.text()}`);
     });
   }
 
-  async goto(address) { await this.page.goto(address); }
-  async reload() { await this.page.reload(); }
+  /// A page that is left while its loads are under way, as a reload leaves it, has a word for each load that it cuts
+  /// short: one that the offline worker was answering, given with no address, such as a decoder's script, and the
+  /// fetch of the game's program. Those are the left page's, not the next one's.
+  static cutShort =
+    /^Failed to load ‘’\. A ServiceWorker intercepted the request|^TypeError: NetworkError when attempting to fetch/;
+
+  async navigate(how) {
+    this.navigating = true;
+    try {
+      await how();
+    } finally {
+      this.navigating = false;
+    }
+  }
+
+  goto(address) { return this.navigate(() => this.page.goto(address)); }
+  reload() { return this.navigate(() => this.page.reload()); }
   evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
 
   /// Its own screenshots show the WebGL canvas black, so the screen is taken, cut to the page. The page has the
@@ -176,7 +198,7 @@ const firefox = {
       }
     });
     return {
-      newTab: () => FirefoxTab.open(browser, screen, tabs),
+      newTab: ({beforeThePage = []} = {}) => FirefoxTab.open(browser, screen, tabs, beforeThePage),
       async close() {
         await browser.close();
         screen.stop();
@@ -329,7 +351,10 @@ const webkit = {
     const driver = await startWebDriver(screen);
     return {
       keepsThePagesPolicy: false,
-      newTab: () => WebKitTab.open(driver),
+      newTab({beforeThePage = []} = {}) {
+        if (beforeThePage.length) throw new Error('WebKitWebDriver runs no script before the page\'s own');
+        return WebKitTab.open(driver);
+      },
       async close() {
         driver.stop();
         screen.stop();

@@ -23,12 +23,13 @@ export async function armTablet(browser, options = {}) {
 }
 
 /// The site on a new host, opened in a new context made by `makeContext`; `query` follows the page's address. In a
-/// browser of `engine.launch()` the page is a new tab of its engine, an ARM tablet's.
-export async function visit(browser, {folder = site, makeContext = armTablet, query = ''} = {}) {
+/// browser of `engine.launch()` the page is a new tab of its engine, an ARM tablet's, where each of `beforeThePage`
+/// runs in every document before the page's own scripts do.
+export async function visit(browser, {folder = site, makeContext = armTablet, query = '', beforeThePage = []} = {}) {
   if (browser.keepsThePagesPolicy === false) folder = await withoutThePagesPolicy(folder);
   const host = await new StaticHost(folder).start();
   if (browser.newTab) {
-    const tab = await browser.newTab();
+    const tab = await browser.newTab({beforeThePage});
     await tab.goto(host.address + query);
     return {host, page: tab, faults: tab.faults, async close() { await tab.close(); await host.stop(); }};
   }
