@@ -191,7 +191,15 @@ bool Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels, 
     std::vector<Piece> pieces = piecesOf(seen, static_cast<std::size_t>(seen.data() - list.data()), covered(pixels),
                                          [this](Commands piece) { return paintedBy(piece); });
     paintsChangesOnly = onLastPicture && lastFrame == pixels && lastView == view && lastScreen == screen.texture;
-    changed = paintsChangesOnly ? changesSince(list, pieces) : Region{covered(pixels)};
+    changed = paintsChangesOnly ? changesSince(list, pieces) : Region{};
+    // Where most of the picture changed, a whole frame costs less than drawing its parts one by one.
+    constexpr float mostShareOfView = 0.6F;
+    float changedPixels = 0;
+    for (const Rect& part : changed) changedPixels += part.width * part.height;
+    if (!paintsChangesOnly || changedPixels > mostShareOfView * pixels.width * pixels.height) {
+        paintsChangesOnly = false;
+        changed = {covered(pixels)};
+    }
     if (background) {
         SDL_SetRenderDrawColor(device(), background->r, background->g, background->b, background->a);
         if (paintsChangesOnly) {
