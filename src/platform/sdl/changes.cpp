@@ -99,9 +99,7 @@ void addChanges(const DrawList& before, std::span<const Piece> was, const DrawLi
         was = was.first(was.size() - 1);
         is = is.first(is.size() - 1);
     }
-    // Where much changed, the search would cost more than drawing all that may have.
-    constexpr std::size_t mostPairs = 4096;
-    if (was.empty() || is.empty() || was.size() * is.size() > mostPairs) {
+    if (was.empty() || is.empty()) {
         addAll(was, changed);
         addAll(is, changed);
         return;

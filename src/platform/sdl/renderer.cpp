@@ -192,13 +192,11 @@ bool Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels, 
                                          [this](Commands piece) { return paintedBy(piece); });
     paintsChangesOnly = onLastPicture && lastFrame == pixels && lastView == view && lastScreen == screen.texture;
     changed = paintsChangesOnly ? changesSince(list, pieces) : Region{};
-    // Where most of the picture changed, or many parts of it, a whole frame costs less than drawing them one by one.
+    // Where most of the picture changed, a whole frame costs less than drawing its parts one by one.
     constexpr float mostShareOfView = 0.6F;
-    constexpr std::size_t mostParts = 8;
     float changedPixels = 0;
     for (const Rect& part : changed) changedPixels += part.width * part.height;
-    if (!paintsChangesOnly || changed.size() > mostParts ||
-        changedPixels > mostShareOfView * pixels.width * pixels.height) {
+    if (!paintsChangesOnly || changedPixels > mostShareOfView * pixels.width * pixels.height) {
         paintsChangesOnly = false;
         changed = {covered(pixels)};
     }
