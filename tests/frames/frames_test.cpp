@@ -1,6 +1,6 @@
 // A frame is drawn only when it would look different, and nobody can tell: over stretches of play, at 60 frames a
-// second, a screen that draws every frame and one that draws only what `ShownPicture` lets through show the same
-// pixels after every frame.
+// second, a screen that draws every frame whole and one that draws only what `ShownPicture` lets through, and only
+// where the list changed, over the picture it keeps, show the same pixels after every frame.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -55,8 +55,7 @@ private:
         everyFrame.clear(paper);
         everyFrame.draw(list);
         if (shown.differs(list)) {
-            onChange.clear(paper);
-            onChange.draw(list);
+            onChange.drawChanges(list, paper);
             shown.show(list);
             ++drawn;
         }

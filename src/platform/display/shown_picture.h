@@ -17,6 +17,8 @@ public:
     /// The screen's picture is lost, or was never complete: the next list is drawn whatever it holds. A new size, an
     /// exposed window, a lost device, or a frame that could not draw all its pictures yet.
     void invalidate() { stale = true; }
+    /// Whether the screen's picture is lost.
+    bool isStale() const { return stale; }
 
     /// The part of `list` that is seen: all of it, or from its last opaque cover of the whole view on.
     static std::span<const draw::Command> seenPart(const DrawList& list);

@@ -63,6 +63,11 @@ void Canvas::draw(const DrawList& list, const Rect& view, const Rect& pixels) {
     device->renderer.draw(list, view, pixels);
 }
 
+void Canvas::drawChanges(const DrawList& list, Colour background) {
+    device->renderer.draw(list, viewRect, {0, 0, static_cast<float>(width), static_cast<float>(height)},
+                          SDL_Color{background.red, background.green, background.blue, SDL_ALPHA_OPAQUE}, true);
+}
+
 Colour Canvas::pixel(int x, int y) const {
     const sdl::Surface pixels = device->read({x, y, 1, 1});
     const auto* channels = static_cast<const std::uint8_t*>(pixels->pixels);

@@ -221,10 +221,10 @@ void PatchMesh::build(const PictureLevel& level, const Matrix& toTarget, float a
     const Matrix toLevel = toTarget.inverse();
     for (const Patch& patch : level.patches) {
         if (toTarget.isUpright()) {
+            // Whole: cut where a cover begins, a shaded patch would come out a shade different.
             const Rect pixels = pixelsOf(patch, toTarget);
-            for (const Rect& box : visible) {
-                const Rect part = pixels.intersection(box);
-                if (!part.empty()) addQuad(patch, placed(cornersOf(part), toLevel), cornersOf(part));
+            if (ranges::any_of(visible, [&](const Rect& box) { return box.overlaps(pixels); })) {
+                addQuad(patch, placed(cornersOf(pixels), toLevel), cornersOf(pixels));
             }
             continue;
         }

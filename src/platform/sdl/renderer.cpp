@@ -1,5 +1,6 @@
 #include "platform/sdl/renderer.h"
 #include "platform/display/ranges.h"
+#include "platform/display/shown_picture.h"
 
 #include <algorithm>
 #include <array>
@@ -170,7 +171,8 @@ Renderer::Renderer(SDL_Window& window, const Content& content, bool waitForDispl
     if (SDL_SetRenderDrawBlendMode(device(), blendOver) != 0) throw Error("the graphics device cannot blend");
 }
 
-bool Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels, std::optional<SDL_Color> background) {
+bool Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels, std::optional<SDL_Color> background,
+                    bool onLastPicture) {
     const Point scale{pixels.width / view.width, pixels.height / view.height};
     toPixels = Matrix::placed({pixels.x - view.x * scale.x, pixels.y - view.y * scale.y}, scale);
     std::vector<Cover> covers;
@@ -184,14 +186,41 @@ bool Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels, 
         cache.endFrame();
         return false;
     }
+    // Beneath a cover of the whole view nothing is seen, whatever changes there.
+    const auto seen = ShownPicture::seenPart(list);
+    std::vector<Piece> pieces = piecesOf(seen, static_cast<std::size_t>(seen.data() - list.data()), covered(pixels),
+                                         [this](Commands piece) { return paintedBy(piece); });
+    paintsChangesOnly = onLastPicture && lastFrame == pixels && lastView == view && lastScreen == screen.texture;
+    changed = paintsChangesOnly ? changesSince(list, pieces) : Region{};
+    // Where most of the picture changed, a whole frame costs less than drawing its parts one by one.
+    constexpr float mostShareOfView = 0.6F;
+    float changedPixels = 0;
+    for (const Rect& part : changed) changedPixels += part.width * part.height;
+    if (!paintsChangesOnly || changedPixels > mostShareOfView * pixels.width * pixels.height) {
+        paintsChangesOnly = false;
+        changed = {covered(pixels)};
+    }
     if (background) {
         SDL_SetRenderDrawColor(device(), background->r, background->g, background->b, background->a);
-        SDL_RenderClear(device());
+        if (paintsChangesOnly) {
+            SDL_SetRenderDrawBlendMode(device(), SDL_BLENDMODE_NONE);
+            for (const Rect& part : changed) {
+                const SDL_FRect box{part.x, part.y, part.width, part.height};
+                SDL_RenderFillRectF(device(), &box);
+            }
+        } else {
+            SDL_RenderClear(device());
+        }
     }
     usedLayers = false;
     drawAll(list, screen);
     forgetBoxedGroups();
     if (!repeats) lastList = list;
+    lastPieces = std::move(pieces);
+    lastFrame = pixels;
+    lastView = view;
+    lastScreen = screen.texture;
+    paintsChangesOnly = false;
     if (!usedLayers) dropSpareLayers();
     SDL_RenderSetClipRect(device(), nullptr);
     cache.endFrame();
@@ -204,6 +233,7 @@ void Renderer::forgetTextures() {
     boxedGroups.clear();
     lastBoxedGroups.clear();
     lastList.clear();
+    lastFrame.reset();
 }
 
 void Renderer::findCovers(Commands commands, const Rect& clip, std::vector<Cover>& covers) const {
@@ -437,18 +467,14 @@ bool Renderer::BoxedGroup::drawsLike(const BoxedGroup& other) const {
                       });
 }
 
-bool Renderer::drawBoxed(const draw::Fill& box, Commands inside, const Target& target) {
-    // Small groups cost little to draw, and the picture of a large one costs memory. A group within a layer is drawn
-    // with the layer.
+std::optional<Renderer::BoxedGroup> Renderer::boxedGroupOf(const draw::Fill& box, Commands inside) const {
+    // Small groups cost little to draw, and the picture of a large one costs memory.
     constexpr float leastShareOfView = 0.1F;
     constexpr float mostShareOfView = 0.75F;
-    const Matrix toBox = toPixels * box.matrix;
-    const float density = largestScale(toBox);
+    const float density = largestScale(toPixels * box.matrix);
     const float pixels = box.box.width * box.box.height * density * density;
     const float viewPixels = viewWidth * toPixels.a * viewHeight * toPixels.d;
-    if (target.texture != screenTexture || pixels < leastShareOfView * viewPixels ||
-        pixels > mostShareOfView * viewPixels)
-        return false;
+    if (pixels < leastShareOfView * viewPixels || pixels > mostShareOfView * viewPixels) return std::nullopt;
 
     BoxedGroup group{box};
     const Matrix fromView = box.matrix.inverse();
@@ -465,10 +491,25 @@ bool Renderer::drawBoxed(const draw::Fill& box, Commands inside, const Target& t
                     }
                 },
                 command)) {
-            return false;
+            return std::nullopt;
         }
     }
-    const auto last = ranges::find_if(lastBoxedGroups, [&](const BoxedGroup& old) { return old.drawsLike(group); });
+    return group;
+}
+
+std::vector<Renderer::BoxedGroup>::iterator Renderer::lastLike(const BoxedGroup& group) {
+    return ranges::find_if(lastBoxedGroups, [&](const BoxedGroup& old) { return old.drawsLike(group); });
+}
+
+bool Renderer::drawBoxed(const draw::Fill& box, Commands inside, const Target& target) {
+    // A group within a layer is drawn with the layer.
+    if (target.texture != screenTexture) return false;
+    std::optional<BoxedGroup> candidate = boxedGroupOf(box, inside);
+    if (!candidate) return false;
+    BoxedGroup group = std::move(*candidate);
+    const Matrix toBox = toPixels * box.matrix;
+    const float density = largestScale(toBox);
+    const auto last = lastLike(group);
     // A list drawn again is drawn as it was, so that what a frame shows does not depend on how often it was drawn.
     if (last == lastBoxedGroups.end() || (!last->picture && repeats)) {
         boxedGroups.push_back(std::move(group));
@@ -526,6 +567,8 @@ void Renderer::bind(const Target& target) {
     if (SDL_GetRenderTarget(device()) != target.texture) software.finishDrawing();
     SDL_SetRenderTarget(device(), target.texture);
     SDL_RenderSetClipRect(device(), &clip);
+    boundTexture = target.texture;
+    boundClip = box;
 }
 
 void Renderer::copy(const Layer& from, const Rect& part, const Rect& to, float alpha, SDL_BlendMode blend) {
@@ -561,7 +604,92 @@ void Renderer::triangles(SDL_Texture* texture, std::span<const SDL_Vertex> corne
     } else {
         SDL_SetRenderDrawBlendMode(device(), blend);
     }
+    if (paintsChangesOnly && boundTexture == screenTexture) {
+        drawChanged(texture, corners);
+        return;
+    }
     SDL_RenderGeometry(device(), texture, corners.data(), static_cast<int>(corners.size()), nullptr, 0);
+}
+
+void Renderer::drawChanged(SDL_Texture* texture, std::span<const SDL_Vertex> corners) {
+    // The same triangles, with only the pixels that may change let through, come out as drawn whole there.
+    Point least{corners.front().position.x, corners.front().position.y};
+    Point most = least;
+    for (const SDL_Vertex& corner : corners) {
+        least = {std::min(least.x, corner.position.x), std::min(least.y, corner.position.y)};
+        most = {std::max(most.x, corner.position.x), std::max(most.y, corner.position.y)};
+    }
+    const Rect reach = covered({least.x, least.y, most.x - least.x, most.y - least.y}).intersection(boundClip);
+    bool clipped = false;
+    for (const Rect& part : changed) {
+        const Rect box = part.intersection(reach);
+        if (box.empty()) continue;
+        const SDL_Rect clip{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+                            static_cast<int>(box.height)};
+        SDL_RenderSetClipRect(device(), &clip);
+        SDL_RenderGeometry(device(), texture, corners.data(), static_cast<int>(corners.size()), nullptr, 0);
+        clipped = true;
+    }
+    if (!clipped) return;
+    const SDL_Rect clip{static_cast<int>(boundClip.x), static_cast<int>(boundClip.y), static_cast<int>(boundClip.width),
+                        static_cast<int>(boundClip.height)};
+    SDL_RenderSetClipRect(device(), &clip);
+}
+
+Rect Renderer::paintedBy(Commands piece) {
+    // A pixel more each way, for rounding.
+    const auto placed = [](const Matrix& matrix, const Rect& box) { return grown(covered(matrix.apply(box)), {1, 1}); };
+    const draw::Command& first = piece.front();
+    if (const auto* sprite = std::get_if<draw::Sprite>(&first)) {
+        return placed(toPixels * sprite->matrix, sprite->picture->box);
+    }
+    if (const auto* fill = std::get_if<draw::Fill>(&first)) return placed(toPixels * fill->matrix, fill->box);
+    if (const auto* text = std::get_if<draw::Text>(&first)) {
+        const Matrix matrix = toPixels * text->matrix;
+        const TextureCache::Image& image = cache.lettering(*text->field, text->text, largestScale(matrix));
+        return image.texture ? placed(matrix, image.box) : Rect{};
+    }
+    if (const auto* mask = std::get_if<draw::BeginMask>(&first)) return placed(toPixels, mask->box);
+    const auto& glow = std::get<draw::BeginGlow>(first);
+    const Rect box = placed(toPixels, glow.box);
+    if (!isLit(glow.glow)) return box;
+    // The halo's reach, as its drawing works it out.
+    const Point shrink{1 / std::max(1.0F, toPixels.a), 1 / std::max(1.0F, toPixels.d)};
+    const float spacing = glow.glow.blur / 2 * blurSpacing;
+    const Point step{spacing * toPixels.a * shrink.x, spacing * toPixels.d * shrink.y};
+    const Rect small = Matrix::placed({}, shrink).apply(box);
+    const Rect halo = covered(grown(small, {step.x * blurTapsEachWay, step.y * blurTapsEachWay}));
+    return box.united(placed(Matrix::placed({}, shrink).inverse(), halo));
+}
+
+bool Renderer::wasDrawnFromPicture(const Piece& group) {
+    const auto& box = std::get<draw::Fill>(lastList[group.from + 1]);
+    const auto inside = std::span(lastList).subspan(group.from + group.header, group.length - group.header - 1);
+    const std::optional<BoxedGroup> boxed = boxedGroupOf(box, inside);
+    if (!boxed) return false;
+    const auto last = lastLike(*boxed);
+    return last != lastBoxedGroups.end() && last->picture;
+}
+
+Region Renderer::changesSince(const DrawList& list, std::span<const Piece> pieces) {
+    Region changes;
+    addChanges(
+        lastList, lastPieces, list, pieces, [this](const Piece& group) { return wasDrawnFromPicture(group); }, changes);
+    addPicturesTaken(list, pieces, changes);
+    return disjoint(std::move(changes));
+}
+
+void Renderer::addPicturesTaken(const DrawList& list, std::span<const Piece> pieces, Region& changes) {
+    for (const Piece& piece : pieces) {
+        if (piece.header == 0) continue;
+        const auto& box = std::get<draw::Fill>(list[piece.from + 1]);
+        const auto inside = std::span(list).subspan(piece.from + piece.header, piece.length - piece.header - 1);
+        if (const std::optional<BoxedGroup> group = boxedGroupOf(box, inside); group && !repeats) {
+            const auto last = lastLike(*group);
+            if (last != lastBoxedGroups.end() && !last->picture) changes.push_back(piece.pixels);
+        }
+        addPicturesTaken(list, piece.inside, changes);
+    }
 }
 
 void unpremultiply(std::span<SDL_Color> pixels) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/draw_list.h"
+#include "platform/sdl/changes.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/mesh.h"
 #include "platform/sdl/software_device.h"
@@ -20,12 +21,19 @@ public:
     Renderer(SDL_Window& window, const Content& content, bool waitForDisplay);
 
     SDL_Renderer* device() const { return deviceHandle.get(); }
+    /// Whether this is Mesa's software device, where a frame costs what its pixels cost.
+    bool drawsInSoftware() const { return software.isActive(); }
 
     /// Stretches the part `view` of the list over `pixels` of the device's current target, first filled with
     /// `background` if one is given. Where the decoders cannot be waited for, a list whose pictures have not all come
     /// yet is not drawn at all, and it returns false: the target keeps what it showed.
+    ///
+    /// A target that still shows the last list drawn on it, as it was drawn (`onLastPicture`), is drawn again only
+    /// where the new list differs from that one; each of its pixels then comes out as if the whole list were drawn.
     bool draw(const DrawList& list, const Rect& view, const Rect& pixels,
-              std::optional<SDL_Color> background = std::nullopt);
+              std::optional<SDL_Color> background = std::nullopt, bool onLastPicture = false);
+    /// The whole pixels that the last `draw` painted, in boxes that do not overlap.
+    const Region& lastPainted() const { return changed; }
     /// For when the device has lost its textures.
     void forgetTextures();
 
@@ -76,12 +84,27 @@ private:
     /// Draws the group from its picture when it drew the same in the last frame, and returns false where it must be
     /// drawn as usual.
     bool drawBoxed(const draw::Fill& box, Commands inside, const Target& target);
+    /// The group, placed relative to its box, where it is one that may be kept as a picture.
+    std::optional<BoxedGroup> boxedGroupOf(const draw::Fill& box, Commands inside) const;
+    /// The last frame's group that draws like this one, or none.
+    std::vector<BoxedGroup>::iterator lastLike(const BoxedGroup& group);
+
+    /// Whether the last frame drew a group of its list, which a box clips, from a picture of it.
+    bool wasDrawnFromPicture(const Piece& group);
+    /// The pixels that a piece of a list may paint on the screen.
+    Rect paintedBy(Commands piece);
+    /// What may look different from the last frame: the pieces that differ, and the groups that this frame begins to
+    /// draw from a picture, which would otherwise stay as they were drawn before.
+    Region changesSince(const DrawList& list, std::span<const Piece> pieces);
+    void addPicturesTaken(const DrawList& list, std::span<const Piece> pieces, Region& changes);
     void takePicture(BoxedGroup& group, float density);
     void forgetBoxedGroups();
 
     void dropSpareLayers();
 
     void bind(const Target& target);
+    /// Draws triangles on the screen only within what changed.
+    void drawChanged(SDL_Texture* texture, std::span<const SDL_Vertex> corners);
     void copy(const Layer& from, const Rect& part, const Rect& to, float alpha, SDL_BlendMode blend);
     void fill(const Rect& box, SDL_Color colour, SDL_BlendMode blend);
     void quad(SDL_Texture* texture, const Rect& part, const Rect& box, const Matrix& matrix, SDL_Color colour,
@@ -103,6 +126,16 @@ private:
     std::vector<BoxedGroup> lastBoxedGroups;  ///< Of the last frame, less those that drew the same again.
     DrawList lastList;                        ///< The last frame's, to tell a frame drawn again.
     bool repeats = false;                     ///< This frame draws the last one's list again.
+
+    // What the screen shows, to draw only what changes on a target that keeps its picture.
+    std::vector<Piece> lastPieces;  ///< Of the last list's seen part.
+    std::optional<Rect> lastFrame;  ///< The pixels over which the last list was drawn, and the view.
+    Rect lastView;
+    SDL_Texture* lastScreen = nullptr;
+    Region changed;                  ///< What this frame paints on the screen.
+    bool paintsChangesOnly = false;  ///< This frame is drawn within `changed` only.
+    SDL_Texture* boundTexture = nullptr;
+    Rect boundClip;
 };
 
 /// Turns the renderer's premultiplied pixels into the straight alpha that files and the system take.

@@ -13,6 +13,8 @@ class SoftwareDevice {
 public:
     explicit SoftwareDevice(SDL_Renderer& device);
 
+    /// Whether the device is Mesa's software one.
+    bool isActive() const { return glFinish != nullptr; }
     /// Call before the target changes: the first batch is then free again, and no second one is taken.
     void finishDrawing() const;
     /// Call after textures were destroyed, to have their memory back at once.

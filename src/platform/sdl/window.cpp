@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -87,18 +88,53 @@ void Window::notice(const SDL_Event& event) {
 
 bool Window::show(const DrawList& list) {
     if (!shown.differs(list)) return false;
+    const bool onLastPicture = keepsPicture && !shown.isStale();
     shown.show(list);
 
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer.device(), &width, &height);
     const Rect pixels{0, 0, static_cast<float>(width), static_cast<float>(height)};
-    if (!renderer.draw(list, viewRect, pixels, SDL_Color{255, 255, 255, SDL_ALPHA_OPAQUE})) {
+    if (!renderer.draw(list, viewRect, pixels, SDL_Color{255, 255, 255, SDL_ALPHA_OPAQUE}, onLastPicture)) {
         shown.invalidate();  // Drawn again next frame, once its pictures have come.
         return false;
     }
-    SDL_RenderPresent(renderer.device());
+    present();
     return true;
+}
+
+void Window::present() {
+    const Region& painted = renderer.lastPainted();
+    if (painted.empty()) return;  // What changed lies out of sight.
+    // Only a software device gains by drawing just what changed; with a graphics chip, a whole frame costs little.
+    if (!renderer.drawsInSoftware()) {
+        SDL_RenderPresent(renderer.device());
+        keepsPicture = false;
+        return;
+    }
+    // A row through each box that this frame drew, which an older picture would not show.
+    std::vector<SDL_Rect> rows;
+    std::size_t length = 0;
+    for (const Rect& box : painted) {
+        rows.push_back(
+            {static_cast<int>(box.x), static_cast<int>(box.y + box.height / 2), static_cast<int>(box.width), 1});
+        length += static_cast<std::size_t>(rows.back().w);
+    }
+    drawn.resize(length);
+    kept.resize(length);
+    const auto read = [&](std::vector<Uint32>& pixels) {
+        Uint32* into = pixels.data();
+        for (const SDL_Rect& row : rows) {
+            if (SDL_RenderReadPixels(renderer.device(), &row, SDL_PIXELFORMAT_ARGB8888, into, row.w * 4) != 0) {
+                return false;
+            }
+            into += row.w;
+        }
+        return true;
+    };
+    const bool readable = read(drawn);
+    SDL_RenderPresent(renderer.device());
+    keepsPicture = readable && read(kept) && drawn == kept;
 }
 
 void Window::setIcon(const DrawList& list, const Rect& view) {

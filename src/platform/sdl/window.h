@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <vector>
 
 #include "platform/display/shown_picture.h"
 #include "platform/sdl/renderer.h"
@@ -27,11 +28,18 @@ public:
     void setHandCursor(bool hand);
 
 private:
+    /// Presents what was drawn, and finds out whether the device still holds it afterwards, as Mesa's software one
+    /// does on X11: a device that flips between pictures would show an older one where nothing was drawn.
+    void present();
+
     Video video;
     WindowHandle window;
     Renderer renderer;
     Handle<SDL_Cursor, SDL_FreeCursor> handCursor;
     ShownPicture shown;
+    bool keepsPicture = false;  ///< The device held the last picture that it presented.
+    std::vector<Uint32> drawn;  ///< Rows of it before it was presented, and after.
+    std::vector<Uint32> kept;
 };
 
 }  // namespace wumble::sdl

@@ -281,6 +281,52 @@ TEST_F(Rendering, ALargeBoxedGroupThatStandsStillIsDrawnFromAPictureThatFollowsI
     EXPECT_LE(misdrawn(game, photo({420, 250}, 4, 1.3F, 0.3F, 4)), fewEdgePixels) << "drifted slowly";
 }
 
+TEST_F(Rendering, ACanvasDrawnAgainOnlyWhereTheListChangedLooksAsIfDrawnWhole) {
+    // In the game's view, over a canvas of a fifth of a pixel a unit.
+    const auto spot = [&](Point at, float scale = 3) {
+        return Sprite{picture, Matrix::placed(at, {scale, scale}, 30)};
+    };
+    const auto clipped = [&](const Rect& box, DrawList inside) {
+        DrawList group{BeginMask{box}, Fill{box}, BeginMasked{}};
+        group.insert(group.end(), inside.begin(), inside.end());
+        group.push_back(End{});
+        return group;
+    };
+    const Rect leftHalf{0, 0, 400, 480};
+    const Sprite bigCard = card({300, 240}, {1, 1});
+    // Drawn from its picture, a turned photo's edges come out a little smoother.
+    const auto photo = [&](Point spotAt) {
+        const Fill frame{{-200, -150, 400, 300}, white, Matrix::placed({240, 240}, {1, 1}, -3)};
+        return DrawList{
+            BeginMask{frame.matrix.apply(frame.box)}, frame, BeginMasked{}, Fill{frame.box, blue, frame.matrix},
+            card({200, 240}, {0.8F, 0.8F}, 15),       End{}, spot(spotAt)};
+    };
+    const auto glow = [&](Colour colour) {
+        return DrawList{BeginGlow{{colour, 1, 40, 2}, {280, 180, 120, 120}}, spot({340, 240}), End{},
+                        Fill{{330, 230, 20, 20}, green}};
+    };
+    const std::vector<std::pair<const char*, std::vector<DrawList>>> stories{
+        {"two pictures change places", {{bigCard, spot({340, 240})}, {spot({340, 240}), bigCard}}},
+        {"what lay beneath goes", {{Fill{{100, 100, 300, 200}, blue}, bigCard}, {bigCard}}},
+        {"a picture moves within a box that stays",
+         {clipped(leftHalf, {bigCard, spot({300, 200})}), clipped(leftHalf, {bigCard, spot({330, 220})})}},
+        {"the box moves", {clipped(leftHalf, {bigCard}), clipped({40, 0, 400, 480}, {bigCard})}},
+        {"a glow changes colour beneath what stays", {glow(red), glow(blue)}},
+        {"a group that stands still is drawn from its picture",
+         {photo({700, 100}), photo({700, 200}), photo({700, 300}), photo({700, 380})}},
+    };
+    for (const auto& [story, frames] : stories) {
+        Canvas kept(content, viewWidth / 5, viewHeight / 5);
+        Canvas drawnWhole(content, viewWidth / 5, viewHeight / 5);
+        for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+            kept.drawChanges(frames[frame], white);
+            drawnWhole.clear(white);
+            drawnWhole.draw(frames[frame]);
+            EXPECT_EQ(kept.pixels(), drawnWhole.pixels()) << story << ", frame " << frame;
+        }
+    }
+}
+
 TEST_F(Rendering, TextThatIsTooLongWrapsAndShrinksIntoItsBox) {
     const TextField field{.box = {20, 30, 60, 40}, .size = 40};
     show(white, {Text{&field, "Wumble has hurt her little foot"}});

@@ -1,0 +1,151 @@
+#include "platform/sdl/changes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <variant>
+
+namespace wumble::sdl {
+namespace {
+
+bool opensGroup(const draw::Command& command) {
+    return std::holds_alternative<draw::BeginGlow>(command) || std::holds_alternative<draw::BeginMask>(command);
+}
+
+/// The length of the group that opens at the front of `commands`, its `End` included.
+std::size_t groupLength(std::span<const draw::Command> commands) {
+    int depth = 0;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (opensGroup(commands[i])) ++depth;
+        if (std::holds_alternative<draw::End>(commands[i]) && --depth == 0) return i + 1;
+    }
+    return commands.size();
+}
+
+/// Of a mask's group: the length of its shape, which follows its opening.
+std::size_t shapeLength(std::span<const draw::Command> group) {
+    int depth = 0;
+    for (std::size_t i = 1; i < group.size(); ++i) {
+        if (depth == 0 && std::holds_alternative<draw::BeginMasked>(group[i])) return i - 1;
+        if (opensGroup(group[i])) ++depth;
+        if (std::holds_alternative<draw::End>(group[i])) --depth;
+    }
+    return group.size() - 1;
+}
+
+std::span<const draw::Command> commandsOf(const DrawList& list, const Piece& piece, std::size_t length) {
+    return std::span(list).subspan(piece.from, length);
+}
+
+bool same(const DrawList& before, const Piece& was, const DrawList& now, const Piece& is) {
+    const auto one = commandsOf(before, was, was.length);
+    const auto two = commandsOf(now, is, is.length);
+    return std::equal(one.begin(), one.end(), two.begin(), two.end());
+}
+
+void addAll(std::span<const Piece> pieces, Region& changed) {
+    for (const Piece& piece : pieces) {
+        if (!piece.pixels.empty()) changed.push_back(piece.pixels);
+    }
+}
+
+/// A stretch that differs. One clipping group in place of another with the same box differs only within.
+void addDifferent(const DrawList& before, std::span<const Piece> was, const DrawList& now, std::span<const Piece> is,
+                  const DrawnWhole& drawnWhole, Region& changed) {
+    if (was.size() == 1 && is.size() == 1 && was[0].header > 0 && was[0].header == is[0].header &&
+        !drawnWhole(was[0])) {
+        const auto one = commandsOf(before, was[0], was[0].header);
+        const auto two = commandsOf(now, is[0], is[0].header);
+        if (std::equal(one.begin(), one.end(), two.begin(), two.end())) {
+            addChanges(before, was[0].inside, now, is[0].inside, drawnWhole, changed);
+            return;
+        }
+    }
+    addAll(was, changed);
+    addAll(is, changed);
+}
+
+}  // namespace
+
+std::vector<Piece> piecesOf(std::span<const draw::Command> commands, std::size_t offset, const Rect& clip,
+                            const PaintedPixels& painted) {
+    std::vector<Piece> pieces;
+    for (std::size_t i = 0; i < commands.size();) {
+        const auto rest = commands.subspan(i);
+        Piece piece{offset + i, opensGroup(rest.front()) ? groupLength(rest) : 1};
+        const auto group = rest.first(piece.length);
+        piece.pixels = painted(group).intersection(clip);
+        if (std::holds_alternative<draw::BeginMask>(group.front())) {
+            const std::size_t shape = shapeLength(group);
+            if (shape == 1 && std::holds_alternative<draw::Fill>(group[1]) && group.size() >= 3) {
+                piece.header = shape + 2;
+                const auto inside = group.subspan(piece.header, group.size() - piece.header - 1);
+                piece.inside = piecesOf(inside, piece.from + piece.header, piece.pixels, painted);
+            }
+        }
+        i += piece.length;
+        pieces.push_back(std::move(piece));
+    }
+    return pieces;
+}
+
+void addChanges(const DrawList& before, std::span<const Piece> was, const DrawList& now, std::span<const Piece> is,
+                const DrawnWhole& drawnWhole, Region& changed) {
+    // Most of a list stays: what is the same at either end needs no search.
+    while (!was.empty() && !is.empty() && same(before, was.front(), now, is.front())) {
+        was = was.subspan(1);
+        is = is.subspan(1);
+    }
+    while (!was.empty() && !is.empty() && same(before, was.back(), now, is.back())) {
+        was = was.first(was.size() - 1);
+        is = is.first(is.size() - 1);
+    }
+    if (was.empty() || is.empty()) {
+        addAll(was, changed);
+        addAll(is, changed);
+        return;
+    }
+    // The longest run of pieces that both hold in the same order; what lies between its pieces differs.
+    const std::size_t columns = is.size() + 1;
+    std::vector<std::uint32_t> longest((was.size() + 1) * columns, 0);
+    const auto at = [&](std::size_t i, std::size_t j) -> std::uint32_t& { return longest[i * columns + j]; };
+    for (std::size_t i = was.size(); i-- > 0;) {
+        for (std::size_t j = is.size(); j-- > 0;) {
+            at(i, j) = same(before, was[i], now, is[j]) ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
+        }
+    }
+    std::size_t i = 0;
+    std::size_t j = 0;
+    std::size_t wasFrom = 0;
+    std::size_t isFrom = 0;
+    while (i < was.size() && j < is.size()) {
+        if (same(before, was[i], now, is[j]) && at(i, j) == at(i + 1, j + 1) + 1) {
+            addDifferent(before, was.subspan(wasFrom, i - wasFrom), now, is.subspan(isFrom, j - isFrom), drawnWhole,
+                         changed);
+            wasFrom = ++i;
+            isFrom = ++j;
+        } else if (at(i + 1, j) >= at(i, j + 1)) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    addDifferent(before, was.subspan(wasFrom), now, is.subspan(isFrom), drawnWhole, changed);
+}
+
+Region disjoint(Region boxes) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < boxes.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                if (!boxes[i].overlaps(boxes[j])) continue;
+                boxes[i] = boxes[i].united(boxes[j]);
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                break;
+            }
+        }
+    }
+    return boxes;
+}
+
+}  // namespace wumble::sdl
