@@ -148,6 +148,11 @@ test('after a first visit the game is kept: with its host shut, a reload shows t
       await page.waitForTimeout(1500);
       await keepPicture(page, 'offline-street');
       assert.equal(host.requests.filter(path => path.startsWith('units/')).length, 3, 'each unit came once');
+      // The shut host hears only the page's look for a newer build and the browser's for a newer offline worker: the
+      // rest, the decoders' programs for the pictures and for the sounds among it, comes from the kept build.
+      assert.ok(host.askedWhileCut.includes('site.json'), 'the page looked for a newer build');
+      assert.deepEqual(host.askedWhileCut.filter(path => !['site.json', 'worker.js'].includes(path)), [],
+        'only the looks for newer files reach the shut host');
       // Chromium reports the page's try for a newer build.
       assert.deepEqual(faults.filter(fault => !fault.includes('Failed to load resource')), [], 'only the shut host');
     } finally {

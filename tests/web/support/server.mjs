@@ -1,6 +1,6 @@
 // Serves a folder on a loopback port as a static host does, and can play a bad network: cut all at once, cut one
 // file partway through, send a file slowly, or send its request on elsewhere. It counts what was asked for, and what
-// it sent.
+// it sent, and notes what was asked of it while it was cut.
 import {createServer} from 'node:http';
 import {readFile} from 'node:fs/promises';
 import {extname, join, normalize, resolve, sep} from 'node:path';
@@ -17,6 +17,7 @@ export class StaticHost {
     this.folder = resolve(folder) + sep;
     this.headers = headers;
     this.requests = [];
+    this.askedWhileCut = [];
     this.bytesSent = 0;
     this.isCut = false;
     this.partial = new Map();  // path -> bytes after which the connection drops
@@ -56,9 +57,12 @@ export class StaticHost {
   }
 
   async answer(request, response) {
-    if (this.isCut) return request.socket.destroy();
     let path = decodeURIComponent(new URL(request.url, 'http://host').pathname).slice(1);
     if (path === '' || path.endsWith('/')) path += 'index.html';
+    if (this.isCut) {
+      this.askedWhileCut.push(path);
+      return request.socket.destroy();
+    }
     this.requests.push(path);
     if (this.redirects.has(path)) {
       response.writeHead(302, {Location: this.redirects.get(path)}).end();

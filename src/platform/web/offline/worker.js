@@ -49,10 +49,13 @@ self.addEventListener('fetch', event => {
   event.respondWith(answer(request));
 });
 
+// The start page is kept as index.html, whatever its address asks; a worker's script by its path, since the page
+// gives each of its workers an address of its own.
 async function answer(request) {
   const startPage = request.mode === 'navigate' && isStartPage(request.url);
   const key = startPage ? new URL('index.html', scope).href : request;
-  const kept = await caches.match(key, {cacheName, ignoreSearch: startPage});
+  const byPath = startPage || request.destination === 'worker';
+  const kept = await caches.match(key, {cacheName, ignoreSearch: byPath});
   return kept ?? fetch(request);
 }
 

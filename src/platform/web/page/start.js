@@ -41,13 +41,19 @@ const wumblePage = {
 
   // The workers that decode the game's pictures and sounds (decoders.cpp). The page starts them before the game's
   // program, which asks for one band decoder and one for sounds: the program's own start is one long task, and
-  // WebKit loads a worker made in it only once it is over.
+  // WebKit loads a worker made in it only once it is over. Each has an address of its own (the offline worker
+  // answers them by their path): WebKit gives a second worker of one address the first one's script without asking
+  // the offline worker, and that worker then fetches its program from the network, which a kept game may not have.
   startedDecoders: [],
+  decodersMade: 0,
+  makeDecoder() {
+    return new Worker(`decoder.js?${++this.decodersMade}`);
+  },
   startDecoders() {
-    this.startedDecoders = [new Worker("decoder.js"), new Worker("decoder.js")];
+    this.startedDecoders = [this.makeDecoder(), this.makeDecoder()];
   },
   takeDecoder() {
-    return this.startedDecoders.shift() ?? new Worker("decoder.js");
+    return this.startedDecoders.shift() ?? this.makeDecoder();
   },
 };
 
