@@ -33,6 +33,14 @@ Video startVideo() {
     return {};
 }
 
+// A page's canvas is cleared once the browser has shown it, which it does only after the frame's callback returns,
+// so no reading of it here could tell: there every frame is drawn whole, whatever the device.
+#ifdef __EMSCRIPTEN__
+constexpr bool presentKeepsPicture = false;
+#else
+constexpr bool presentKeepsPicture = true;
+#endif
+
 SDL_Window* openWindow(const char* title, bool fullscreen) {
     float scale = largestFirstScale;
     if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
@@ -107,7 +115,7 @@ void Window::present() {
     const Region& painted = renderer.lastPainted();
     if (painted.empty()) return;  // What changed lies out of sight.
     // Only a software device gains by drawing just what changed; with a graphics chip, a whole frame costs little.
-    if (!renderer.drawsInSoftware()) {
+    if (!presentKeepsPicture || !renderer.drawsInSoftware()) {
         SDL_RenderPresent(renderer.device());
         keepsPicture = false;
         return;
