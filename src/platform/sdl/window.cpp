@@ -65,6 +65,7 @@ void clear(SDL_Renderer* device, SDL_Color colour) {
 Window::Window(const char* title, bool fullscreen, const Content& content)
     : video(startVideo()),
       window(openWindow(title, fullscreen)),
+      covering(*window),
       renderer(*window, content, true),
       handCursor(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
     SDL_SetWindowMinimumSize(handle(), static_cast<int>(viewWidth / 2), static_cast<int>(viewHeight / 2));
@@ -79,7 +80,7 @@ Point Window::size() const {
 }
 
 bool Window::isHidden() const {
-    return (SDL_GetWindowFlags(handle()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+    return (SDL_GetWindowFlags(handle()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0 || covering.isWhole();
 }
 
 std::chrono::microseconds Window::refreshInterval() const {
@@ -91,7 +92,9 @@ std::chrono::microseconds Window::refreshInterval() const {
 
 void Window::notice(const SDL_Event& event) {
     if (event.type == SDL_RENDER_DEVICE_RESET) renderer.forgetTextures();
-    if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_WINDOWEVENT) shown.invalidate();
+    if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_WINDOWEVENT || covering.notice(event)) {
+        shown.invalidate();
+    }
 }
 
 bool Window::show(const DrawList& list) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/display/shown_picture.h"
+#include "platform/sdl/covering.h"
 #include "platform/sdl/renderer.h"
 
 namespace wumble::sdl {
@@ -16,6 +17,7 @@ public:
     SDL_Window* handle() const { return window.get(); }
     /// In the units of the mouse's coordinates, which are not pixels on a dense display.
     Point size() const;
+    /// Minimised, hidden, or covered whole by other windows.
     bool isHidden() const;
     std::chrono::microseconds refreshInterval() const;
 
@@ -34,6 +36,7 @@ private:
 
     Video video;
     WindowHandle window;
+    Covering covering;
     Renderer renderer;
     Handle<SDL_Cursor, SDL_FreeCursor> handCursor;
     ShownPicture shown;
