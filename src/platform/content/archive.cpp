@@ -39,10 +39,10 @@ std::uint32_t littleEndian(const std::string& bytes, std::size_t at, int count) 
     return number;
 }
 
-/// The entries of the directory, each of which lies apart from all others and before the directory, stored as it is,
-/// as the baker writes them; none where one does not. The directory could otherwise point at another entry's header,
-/// or compressed bytes could grow far beyond the file. The unit's seal is its comment, so the directory's end lies just
-/// before it.
+/// The entries of the directory, each of which lies apart from all others and before the directory, stored as it is
+/// under a name of its own, as the baker writes them; none where one does not. The directory could otherwise point at
+/// another entry's header, or compressed bytes could grow far beyond the file. The unit's seal is its comment, so the
+/// directory's end lies just before it.
 std::optional<std::vector<Archive::Entry>> readDirectory(int descriptor, off_t size) {
     constexpr std::uint32_t storedAsItIs = 0;
     constexpr std::size_t endSize = 22;
@@ -97,11 +97,11 @@ std::optional<std::vector<Archive::Entry>> readDirectory(int descriptor, off_t s
         const off_t next = entry + 1 < spans.size() ? spans[entry + 1].first : directoryAt;
         if (spans[entry].second > next) return std::nullopt;
     }
-    // Looked up by name; where two entries share one, the first counts.
-    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
-    entries.erase(
-        std::unique(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name == b.name; }),
-        entries.end());
+    // Looked up by name, which the baker gives each entry alone.
+    const auto byName = [](const Archive::Entry& a, const Archive::Entry& b) { return a.name < b.name; };
+    std::sort(entries.begin(), entries.end(), byName);
+    const auto sameName = [](const Archive::Entry& a, const Archive::Entry& b) { return a.name == b.name; };
+    if (std::adjacent_find(entries.begin(), entries.end(), sameName) != entries.end()) return std::nullopt;
     return entries;
 }
 
