@@ -17,10 +17,7 @@ list(APPEND CMAKE_PREFIX_PATH ${web_libraries})
 set(ENV{PKG_CONFIG_LIBDIR} ${web_libraries}/lib/pkgconfig:${web_libraries}/share/pkgconfig)
 
 find_package(nlohmann_json REQUIRED)
-pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)
-# What a static libzip needs besides.
 pkg_check_modules(ZLIB REQUIRED IMPORTED_TARGET zlib)
-target_link_libraries(PkgConfig::ZIP INTERFACE PkgConfig::ZLIB)
 pkg_check_modules(XXHASH REQUIRED IMPORTED_TARGET libxxhash)
 pkg_check_modules(WEBP REQUIRED IMPORTED_TARGET libwebp)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)

@@ -21,7 +21,7 @@ import {brotliCompressSync, gzipSync} from 'node:zlib';
 
 import {launch, tablet} from '../../tests/web/support/browser.mjs';
 import {engines} from '../../tests/web/support/engines.mjs';
-import {until, withoutThePagesPolicy} from '../../tests/web/support/game.mjs';
+import {soundWaitsForATap, until, withoutThePagesPolicy} from '../../tests/web/support/game.mjs';
 import {reportAtRest} from './rest.mjs';
 import {StaticHost} from '../../tests/web/support/server.mjs';
 import {listSite} from '../../tests/web/support/site.mjs';
@@ -131,11 +131,13 @@ async function cachedStart(browser) {
 }
 
 /// A copy of the site whose page notes its first picture by a script of its own, the first of the page: WebKit's
-/// driver runs none before the page's, so the three engines are all measured so.
+/// driver runs none before the page's, so the three engines are all measured so. The script also holds the sound back
+/// until a tap, as tablets' browsers do and Firefox and WebKit do here, so that in all three the game's first picture
+/// comes with the hint hand that asks for that tap.
 async function siteThatNotesItsFirstPicture(site) {
   const folder = await mkdtemp(join(tmpdir(), 'wumble-noted-'));
   await cp(site, folder, {recursive: true});
-  await writeFile(join(folder, 'first-picture.js'), `(${watchFirstPicture})();\n`);
+  await writeFile(join(folder, 'first-picture.js'), `(${watchFirstPicture})();\n(${soundWaitsForATap})();\n`);
   const page = join(folder, 'index.html');
   const text = await readFile(page, 'utf8');
   const first = text.indexOf('<script');

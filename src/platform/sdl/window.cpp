@@ -68,7 +68,11 @@ Window::Window(const char* title, bool fullscreen, const Content& content)
       covering(*window),
       renderer(*window, content, true),
       handCursor(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
+#ifndef __EMSCRIPTEN__
+    // The page gives its canvas its size, and has done so already: there this would only set the canvas anew to the
+    // size that it has, which a browser takes for a new drawing buffer.
     SDL_SetWindowMinimumSize(handle(), static_cast<int>(viewWidth / 2), static_cast<int>(viewHeight / 2));
+#endif
     SDL_StopTextInput();
 }
 

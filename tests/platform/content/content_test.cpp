@@ -221,6 +221,25 @@ TEST(Content, AnArchiveAsTheBakerNeverWritesItIsAFailedLoad) {
                                                           for (const std::size_t at : headersAt(bytes, header))
                                                               bytes[at + 18] = bytes[at + 22] = 120;
                                                       })},
+        {"two entries of one name",
+         resealed(unit,
+                  [&](std::string& bytes) {
+                      // The directory's own names are the ones looked up: the second of two as long takes the first's.
+                      const auto entries = headersAt(bytes, directory);
+                      const auto name = [&](std::size_t at) {
+                          return bytes.substr(at + 46, static_cast<std::uint8_t>(bytes[at + 28]) |
+                                                           static_cast<std::uint8_t>(bytes[at + 29]) << 8);
+                      };
+                      for (std::size_t second = 1; second < entries.size(); ++second) {
+                          for (std::size_t first = 0; first < second; ++first) {
+                              if (name(entries[first]).size() == name(entries[second]).size()) {
+                                  bytes.replace(entries[second] + 46, name(entries[first]).size(),
+                                                name(entries[first]));
+                                  return;
+                              }
+                          }
+                      }
+                  })},
     };
     const TemporaryFolder folder;
     for (const auto& lie : lies) {

@@ -156,21 +156,24 @@ export async function startButton(page) {
 }
 
 /// Like a phone's browser, which starts the page's sound only once it has been tapped: the Chromium of the tests
-/// starts it at once.
-export async function soundAfterATap(context) {
-  await context.addInitScript(() => {
-    const Sound = window.AudioContext;
-    window.AudioContext = class extends Sound {
-      constructor(...options) {
-        super(...options);
-        this.suspend();
-      }
+/// starts it at once. Run in the page before its own scripts.
+export function soundWaitsForATap() {
+  const Sound = window.AudioContext;
+  window.AudioContext = class extends Sound {
+    constructor(...options) {
+      super(...options);
+      this.suspend();
+    }
 
-      resume() {
-        return navigator.userActivation.hasBeenActive ? super.resume() : new Promise(() => {});
-      }
-    };
-  });
+    resume() {
+      return navigator.userActivation.hasBeenActive ? super.resume() : new Promise(() => {});
+    }
+  };
+}
+
+/// The same for a Playwright context's pages.
+export async function soundAfterATap(context) {
+  await context.addInitScript(soundWaitsForATap);
   return context;
 }
 

@@ -124,8 +124,10 @@ async function start() {
     canvas: document.getElementById("canvas"),
     preRun: [() => {
       Module.FS.mkdir("/units");
+      // The game's files keep the bytes as they were read, which nothing else holds: a copy of 35 MB would take a
+      // good part of the game's start.
       units.forEach((name, i) => {
-        if (files[i]) Module.FS.writeFile(`/units/${name}.unit`, files[i]);
+        if (files[i]) Module.FS.writeFile(`/units/${name}.unit`, files[i], {canOwn: true});
       });
     }],
     instantiateWasm(imports, take) {
