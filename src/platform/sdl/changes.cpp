@@ -153,18 +153,21 @@ Region disjoint(Region boxes) {
     // that lies across it once more, so a few pixels more cost less than many boxes.
     constexpr float mostAdded = 0.25F;
     const auto area = [](const Rect& box) { return box.width * box.height; };
+    // Each round looks at every pair once, so that many boxes cost their number squared, not cubed.
     for (bool merged = true; merged;) {
         merged = false;
-        for (std::size_t i = 0; i < boxes.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                if (!boxes[i].overlaps(boxes[j])) continue;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size();) {
                 const Rect both = boxes[i].united(boxes[j]);
                 const float covered = area(boxes[i]) + area(boxes[j]) - area(boxes[i].intersection(boxes[j]));
-                if (area(both) > covered * (1 + mostAdded)) continue;
-                boxes[i] = both;
-                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
-                merged = true;
-                break;
+                if (boxes[i].overlaps(boxes[j]) && area(both) <= covered * (1 + mostAdded)) {
+                    boxes[i] = both;
+                    boxes[j] = boxes.back();
+                    boxes.pop_back();
+                    merged = true;
+                } else {
+                    ++j;
+                }
             }
         }
     }
