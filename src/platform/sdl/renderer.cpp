@@ -629,22 +629,32 @@ void Renderer::triangles(SDL_Texture* texture, std::span<const SDL_Vertex> corne
 }
 
 void Renderer::drawChanged(SDL_Texture* texture, std::span<const SDL_Vertex> corners) {
-    // The same triangles, with only the pixels that may change let through, come out as drawn whole there.
-    Point least{corners.front().position.x, corners.front().position.y};
-    Point most = least;
-    for (const SDL_Vertex& corner : corners) {
-        least = {std::min(least.x, corner.position.x), std::min(least.y, corner.position.y)};
-        most = {std::max(most.x, corner.position.x), std::max(most.y, corner.position.y)};
-    }
-    const Rect reach = covered({least.x, least.y, most.x - least.x, most.y - least.y}).intersection(boundClip);
+    // The same triangles, with only the pixels that may change let through, come out as drawn whole there. Each box
+    // is sent only the triangles that reach it.
+    const auto reachOf = [](std::span<const SDL_Vertex> some) {
+        Point least{some.front().position.x, some.front().position.y};
+        Point most = least;
+        for (const SDL_Vertex& corner : some) {
+            least = {std::min(least.x, corner.position.x), std::min(least.y, corner.position.y)};
+            most = {std::max(most.x, corner.position.x), std::max(most.y, corner.position.y)};
+        }
+        return covered({least.x, least.y, most.x - least.x, most.y - least.y});
+    };
+    const Rect reach = reachOf(corners).intersection(boundClip);
     bool clipped = false;
     for (const Rect& part : changed) {
         const Rect box = part.intersection(reach);
         if (box.empty()) continue;
+        inBox.clear();
+        for (std::size_t first = 0; first + 3 <= corners.size(); first += 3) {
+            const auto triangle = corners.subspan(first, 3);
+            if (reachOf(triangle).overlaps(box)) inBox.insert(inBox.end(), triangle.begin(), triangle.end());
+        }
+        if (inBox.empty()) continue;
         const SDL_Rect clip{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
                             static_cast<int>(box.height)};
         SDL_RenderSetClipRect(device(), &clip);
-        SDL_RenderGeometry(device(), texture, corners.data(), static_cast<int>(corners.size()), nullptr, 0);
+        SDL_RenderGeometry(device(), texture, inBox.data(), static_cast<int>(inBox.size()), nullptr, 0);
         clipped = true;
     }
     if (!clipped) return;
