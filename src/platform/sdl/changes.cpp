@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <variant>
 
 namespace wumble::sdl {
@@ -62,6 +63,30 @@ void addDifferent(const DrawList& before, std::span<const Piece> was, const Draw
     }
     addAll(was, changed);
     addAll(is, changed);
+}
+
+/// Merges boxes that overlap where their bounding box adds at most `mostAdded` of the pixels that they cover.
+Region merged(Region boxes, float mostAdded) {
+    const auto area = [](const Rect& box) { return box.width * box.height; };
+    // Each round looks at every pair once, so that many boxes cost their number squared, not cubed.
+    for (bool again = true; again;) {
+        again = false;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size();) {
+                const Rect both = boxes[i].united(boxes[j]);
+                const float covered = area(boxes[i]) + area(boxes[j]) - area(boxes[i].intersection(boxes[j]));
+                if (boxes[i].overlaps(boxes[j]) && area(both) <= covered * (1 + mostAdded)) {
+                    boxes[i] = both;
+                    boxes[j] = boxes.back();
+                    boxes.pop_back();
+                    again = true;
+                } else {
+                    ++j;
+                }
+            }
+        }
+    }
+    return boxes;
 }
 
 }  // namespace
@@ -149,35 +174,17 @@ void addChanges(const DrawList& before, std::span<const Piece> was, const DrawLi
 
 Region disjoint(Region boxes) {
     // Two boxes that overlap become one where that adds few pixels; two that overlap only at a corner or an edge would
-    // become one far larger, so the later one loses what they share instead. Each box drawn costs the drawing of all
-    // that lies across it once more, so a few pixels more cost less than many boxes.
+    // become one far larger, so the later one loses what they share instead. But each box costs the drawing of all
+    // that lies across it once more, so past a few boxes all that overlap become one.
     constexpr float mostAdded = 0.25F;
-    const auto area = [](const Rect& box) { return box.width * box.height; };
-    // Each round looks at every pair once, so that many boxes cost their number squared, not cubed.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            for (std::size_t j = i + 1; j < boxes.size();) {
-                const Rect both = boxes[i].united(boxes[j]);
-                const float covered = area(boxes[i]) + area(boxes[j]) - area(boxes[i].intersection(boxes[j]));
-                if (boxes[i].overlaps(boxes[j]) && area(both) <= covered * (1 + mostAdded)) {
-                    boxes[i] = both;
-                    boxes[j] = boxes.back();
-                    boxes.pop_back();
-                    merged = true;
-                } else {
-                    ++j;
-                }
-            }
-        }
-    }
+    constexpr std::size_t mostBoxes = 16;
     Region apart;
-    for (const Rect& box : boxes) {
+    for (const Rect& box : merged(boxes, mostAdded)) {
         Region rest{box};
         for (const Rect& kept : apart) subtract(rest, kept);
         apart.insert(apart.end(), rest.begin(), rest.end());
     }
-    return apart;
+    return apart.size() <= mostBoxes ? apart : merged(std::move(boxes), std::numeric_limits<float>::infinity());
 }
 
 }  // namespace wumble::sdl
