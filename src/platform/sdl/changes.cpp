@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <variant>
 
 namespace wumble::sdl {
@@ -48,7 +49,7 @@ void addAll(std::span<const Piece> pieces, Region& changed) {
     }
 }
 
-/// A stretch that differs. One clipping group in place of another with the same box differs only within.
+/// A stretch that differs. One masked group in place of another with the same shape differs only within.
 void addDifferent(const DrawList& before, std::span<const Piece> was, const DrawList& now, std::span<const Piece> is,
                   const DrawnWhole& drawnWhole, Region& changed) {
     if (was.size() == 1 && is.size() == 1 && was[0].header > 0 && was[0].header == is[0].header &&
@@ -64,6 +65,30 @@ void addDifferent(const DrawList& before, std::span<const Piece> was, const Draw
     addAll(is, changed);
 }
 
+/// Merges boxes that overlap where their bounding box adds at most `mostAdded` of the pixels that they cover.
+Region merged(Region boxes, float mostAdded) {
+    const auto area = [](const Rect& box) { return box.width * box.height; };
+    // Each round looks at every pair once, so that many boxes cost their number squared, not cubed.
+    for (bool again = true; again;) {
+        again = false;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size();) {
+                const Rect both = boxes[i].united(boxes[j]);
+                const float covered = area(boxes[i]) + area(boxes[j]) - area(boxes[i].intersection(boxes[j]));
+                if (boxes[i].overlaps(boxes[j]) && area(both) <= covered * (1 + mostAdded)) {
+                    boxes[i] = both;
+                    boxes[j] = boxes.back();
+                    boxes.pop_back();
+                    again = true;
+                } else {
+                    ++j;
+                }
+            }
+        }
+    }
+    return boxes;
+}
+
 }  // namespace
 
 std::vector<Piece> piecesOf(std::span<const draw::Command> commands, std::size_t offset, const Rect& clip,
@@ -75,9 +100,10 @@ std::vector<Piece> piecesOf(std::span<const draw::Command> commands, std::size_t
         const auto group = rest.first(piece.length);
         piece.pixels = painted(group).intersection(clip);
         if (std::holds_alternative<draw::BeginMask>(group.front())) {
-            const std::size_t shape = shapeLength(group);
-            if (shape == 1 && std::holds_alternative<draw::Fill>(group[1]) && group.size() >= 3) {
-                piece.header = shape + 2;
+            // While the shape stays, what it lets through changes only where what lies within does.
+            const std::size_t header = shapeLength(group) + 2;
+            if (header < group.size()) {
+                piece.header = header;
                 const auto inside = group.subspan(piece.header, group.size() - piece.header - 1);
                 piece.inside = piecesOf(inside, piece.from + piece.header, piece.pixels, painted);
             }
@@ -102,6 +128,20 @@ void addChanges(const DrawList& before, std::span<const Piece> was, const DrawLi
     if (was.empty() || is.empty()) {
         addAll(was, changed);
         addAll(is, changed);
+        return;
+    }
+    // The search below costs the product of the two lengths, in time and memory, which for a list that mostly moved
+    // buys nothing: there pieces are matched in place, which finds what changed wherever nothing came or went.
+    constexpr std::size_t mostSearched = std::size_t{1} << 16;
+    if (was.size() * is.size() > mostSearched) {
+        const std::size_t common = std::min(was.size(), is.size());
+        for (std::size_t k = 0; k < common; ++k) {
+            if (!same(before, was[k], now, is[k])) {
+                addDifferent(before, was.subspan(k, 1), now, is.subspan(k, 1), drawnWhole, changed);
+            }
+        }
+        addAll(was.subspan(common), changed);
+        addAll(is.subspan(common), changed);
         return;
     }
     // The longest run of pieces that both hold in the same order; what lies between its pieces differs.
@@ -133,19 +173,18 @@ void addChanges(const DrawList& before, std::span<const Piece> was, const DrawLi
 }
 
 Region disjoint(Region boxes) {
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < boxes.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                if (!boxes[i].overlaps(boxes[j])) continue;
-                boxes[i] = boxes[i].united(boxes[j]);
-                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
-                merged = true;
-                break;
-            }
-        }
+    // Two boxes that overlap become one where that adds few pixels; two that overlap only at a corner or an edge would
+    // become one far larger, so the later one loses what they share instead. But each box costs the drawing of all
+    // that lies across it once more, so past a few boxes all that overlap become one.
+    constexpr float mostAdded = 0.25F;
+    constexpr std::size_t mostBoxes = 16;
+    Region apart;
+    for (const Rect& box : merged(boxes, mostAdded)) {
+        Region rest{box};
+        for (const Rect& kept : apart) subtract(rest, kept);
+        apart.insert(apart.end(), rest.begin(), rest.end());
     }
-    return boxes;
+    return apart.size() <= mostBoxes ? apart : merged(std::move(boxes), std::numeric_limits<float>::infinity());
 }
 
 }  // namespace wumble::sdl

@@ -14,20 +14,20 @@
 namespace wumble::sdl {
 
 /// A part of a draw list that paints on its own: one command, or a group from its opening to its `End`, with the
-/// whole pixels that it may paint. A group that a box only clips is split in turn, so that a change within it counts
-/// only where it lies.
+/// whole pixels that it may paint. A masked group is split in turn, so that a change within it counts only where it
+/// lies.
 struct Piece {
     std::size_t from = 0;    ///< Its first command in the list.
     std::size_t length = 0;  ///< Its commands, its group's markers included.
     Rect pixels;
-    std::size_t header = 0;     ///< Of a group that a box clips: its opening, its box and the marker after it.
+    std::size_t header = 0;     ///< Of a masked group: its opening, its shape and the marker after it.
     std::vector<Piece> inside;  ///< Of such a group.
 };
 
 /// The pixels that a command, or a glow or mask with its contents, may paint.
 using PaintedPixels = std::function<Rect(std::span<const draw::Command> piece)>;
-/// Whether the last frame drew a group that a box clips as a whole in a way of its own, such as from a picture of it:
-/// then any change within it changes all of it.
+/// Whether the last frame drew a masked group as a whole in a way of its own, such as from a picture of it: then any
+/// change within it changes all of it.
 using DrawnWhole = std::function<bool(const Piece& group)>;
 
 /// Cuts the commands (from `offset` in their list) into pieces, each clipped to `clip`.
@@ -39,7 +39,7 @@ std::vector<Piece> piecesOf(std::span<const draw::Command> commands, std::size_t
 void addChanges(const DrawList& before, std::span<const Piece> was, const DrawList& now, std::span<const Piece> is,
                 const DrawnWhole& drawnWhole, Region& changed);
 
-/// Boxes that cover `boxes` and do not overlap, so that nothing is drawn twice: those that overlap become one.
+/// Boxes that cover `boxes` and do not overlap, so that nothing is drawn twice.
 Region disjoint(Region boxes);
 
 }  // namespace wumble::sdl

@@ -221,10 +221,18 @@ void PatchMesh::build(const PictureLevel& level, const Matrix& toTarget, float a
     const Matrix toLevel = toTarget.inverse();
     for (const Patch& patch : level.patches) {
         if (toTarget.isUpright()) {
-            // Whole: cut where a cover begins, a shaded patch would come out a shade different.
             const Rect pixels = pixelsOf(patch, toTarget);
-            if (ranges::any_of(visible, [&](const Rect& box) { return box.overlaps(pixels); })) {
-                addQuad(patch, placed(cornersOf(pixels), toLevel), cornersOf(pixels));
+            // A shaded patch is drawn whole: its corners' colours are rounded, so cut where a cover begins, it would
+            // come out a shade different. A textured one is cut to what is seen of it.
+            if (patch.isShade()) {
+                if (ranges::any_of(visible, [&](const Rect& box) { return box.overlaps(pixels); })) {
+                    addQuad(patch, placed(cornersOf(pixels), toLevel), cornersOf(pixels));
+                }
+                continue;
+            }
+            for (const Rect& box : visible) {
+                const Rect part = pixels.intersection(box);
+                if (!part.empty()) addQuad(patch, placed(cornersOf(part), toLevel), cornersOf(part));
             }
             continue;
         }

@@ -103,14 +103,16 @@ SDL_Renderer* openDevice(SDL_Window& window, bool waitForDisplay) {
 
 }  // namespace
 
-/// A borrowed texture that stands for the pixels of `area`, cleared and bound for drawing.
+/// A borrowed texture that stands for the pixels of `area`, of which those of `drawn` are cleared and bound for
+/// drawing.
 class Renderer::Layer {
 public:
     // Smooth sampling reads a little beyond the area.
-    Layer(Renderer& renderer, const Rect& area) : renderer(renderer), extent(grown(covered(area), {2, 2})) {
-        const Rect cleared = extent;
+    Layer(Renderer& renderer, const Rect& area, const Rect& drawn)
+        : renderer(renderer), extent(grown(covered(area), {2, 2})) {
+        const Rect cleared = grown(covered(drawn), {2, 2});
         borrow();
-        target = {texture.get(), area, {extent.x, extent.y}};
+        target = {texture.get(), drawn, {extent.x, extent.y}, {}, {}, area};
         renderer.bind({target.texture, cleared, target.origin});
         renderer.fill(cleared, {}, SDL_BLENDMODE_NONE);
         renderer.bind(target);
@@ -177,7 +179,7 @@ bool Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels, 
     toPixels = Matrix::placed({pixels.x - view.x * scale.x, pixels.y - view.y * scale.y}, scale);
     std::vector<Cover> covers;
     findCovers(list, covered(pixels), covers);
-    const Target screen{SDL_GetRenderTarget(device()), pixels, {}, covers};
+    const Target screen{SDL_GetRenderTarget(device()), pixels, {}, covers, {}, pixels};
     screenTexture = screen.texture;
     repeats = list == lastList;
     announce(list, screen);
@@ -371,13 +373,13 @@ void Renderer::drawImage(const TextureCache::Image& image, const Matrix& matrix,
 
 void Renderer::drawGlowing(const draw::BeginGlow& begin, Commands inside, const Target& target) {
     const Glow& glow = begin.glow;
-    const Rect box = covered(toPixels.apply(begin.box)).intersection(target.clip);
-    if (box.empty()) return;
+    const Rect box = covered(toPixels.apply(begin.box)).intersection(target.whole);
+    if (box.intersection(target.clip).empty()) return;
     if (!isLit(glow)) {
         drawAll(inside, target);
         return;
     }
-    const Layer body(*this, box);
+    const Layer body(*this, box, box);
     drawAll(inside, body.target);
 
     // A halo is soft enough to be made at one pixel a unit, whatever the size of the window.
@@ -395,9 +397,9 @@ void Renderer::drawGlowing(const draw::BeginGlow& begin, Commands inside, const 
             ++tap;
         }
     };
-    const Layer across(*this, halo);
+    const Layer across(*this, halo, halo);
     blur(body, box, small, {step.x, 0}, 1);
-    const Layer blurred(*this, halo);
+    const Layer blurred(*this, halo, halo);
     blur(across, halo, halo, {0, step.y}, glow.strength);
     fill(halo, premultiplied(glow.colour, 1), blendDye);
 
@@ -407,18 +409,21 @@ void Renderer::drawGlowing(const draw::BeginGlow& begin, Commands inside, const 
 }
 
 void Renderer::drawMasked(const draw::BeginMask& begin, Commands shape, Commands inside, const Target& target) {
-    const Rect box = covered(toPixels.apply(begin.box)).intersection(target.clip);
+    const Rect whole = covered(toPixels.apply(begin.box)).intersection(target.whole);
+    const Rect box = whole.intersection(target.clip);
     if (box.empty()) return;
     const draw::Fill* kept = asBox(shape);
     if (!kept) {
-        const Layer body(*this, box);
+        const Rect drawn = paintedPart(box, target);
+        if (drawn.empty()) return;
+        const Layer body(*this, whole, drawn);
         drawAll(inside, body.target);
-        const Layer stencil(*this, box);
+        const Layer stencil(*this, whole, drawn);
         drawAll(shape, stencil.target);
         bind(body.target);
-        copy(stencil, box, box, 1, blendCut);
+        copy(stencil, whole, whole, 1, blendCut);
         bind(target);
-        copy(body, box, box, 1, blendOver);
+        copy(body, whole, whole, 1, blendOver);
         return;
     }
     // An upright box only clips, and a turned one has what is drawn cut along its edges. Either costs far less than a
@@ -430,8 +435,19 @@ void Renderer::drawMasked(const draw::BeginMask& begin, Commands shape, Commands
         if (turned.empty()) return;
     }
     if (drawBoxed(*kept, inside, target)) return;
-    drawAll(inside, {target.texture, box, target.origin, target.covers, turned.empty() ? target.outline : turned});
+    drawAll(inside,
+            {target.texture, box, target.origin, target.covers, turned.empty() ? target.outline : turned, whole});
     bind(target);
+}
+
+Rect Renderer::paintedPart(const Rect& box, const Target& target) const {
+    if (!paintsChangesOnly || target.texture != screenTexture) return box;
+    Rect part;
+    for (const Rect& changedPart : changed) {
+        const Rect common = changedPart.intersection(box);
+        if (!common.empty()) part = part.empty() ? common : part.united(common);
+    }
+    return part.empty() ? part : grown(part, {2, 2}).intersection(box);
 }
 
 bool Renderer::BoxedGroup::drawsLike(const BoxedGroup& other) const {
@@ -538,7 +554,8 @@ void Renderer::takePicture(BoxedGroup& group, float density) {
     const Rect& box = group.box.box;
     const Matrix toView = toPixels;
     toPixels = Matrix::placed({-box.x * density, -box.y * density}, {density, density});
-    Layer layer(*this, {0, 0, box.width * density, box.height * density});
+    const Rect pixels{0, 0, box.width * density, box.height * density};
+    Layer layer(*this, pixels, pixels);
     drawAll(group.inside, layer.target);
     toPixels = toView;
     std::tie(group.picture, group.extent) = std::move(layer).keep();
@@ -612,22 +629,32 @@ void Renderer::triangles(SDL_Texture* texture, std::span<const SDL_Vertex> corne
 }
 
 void Renderer::drawChanged(SDL_Texture* texture, std::span<const SDL_Vertex> corners) {
-    // The same triangles, with only the pixels that may change let through, come out as drawn whole there.
-    Point least{corners.front().position.x, corners.front().position.y};
-    Point most = least;
-    for (const SDL_Vertex& corner : corners) {
-        least = {std::min(least.x, corner.position.x), std::min(least.y, corner.position.y)};
-        most = {std::max(most.x, corner.position.x), std::max(most.y, corner.position.y)};
-    }
-    const Rect reach = covered({least.x, least.y, most.x - least.x, most.y - least.y}).intersection(boundClip);
+    // The same triangles, with only the pixels that may change let through, come out as drawn whole there. Each box
+    // is sent only the triangles that reach it.
+    const auto reachOf = [](std::span<const SDL_Vertex> some) {
+        Point least{some.front().position.x, some.front().position.y};
+        Point most = least;
+        for (const SDL_Vertex& corner : some) {
+            least = {std::min(least.x, corner.position.x), std::min(least.y, corner.position.y)};
+            most = {std::max(most.x, corner.position.x), std::max(most.y, corner.position.y)};
+        }
+        return covered({least.x, least.y, most.x - least.x, most.y - least.y});
+    };
+    const Rect reach = reachOf(corners).intersection(boundClip);
     bool clipped = false;
     for (const Rect& part : changed) {
         const Rect box = part.intersection(reach);
         if (box.empty()) continue;
+        inBox.clear();
+        for (std::size_t first = 0; first + 3 <= corners.size(); first += 3) {
+            const auto triangle = corners.subspan(first, 3);
+            if (reachOf(triangle).overlaps(box)) inBox.insert(inBox.end(), triangle.begin(), triangle.end());
+        }
+        if (inBox.empty()) continue;
         const SDL_Rect clip{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
                             static_cast<int>(box.height)};
         SDL_RenderSetClipRect(device(), &clip);
-        SDL_RenderGeometry(device(), texture, corners.data(), static_cast<int>(corners.size()), nullptr, 0);
+        SDL_RenderGeometry(device(), texture, inBox.data(), static_cast<int>(inBox.size()), nullptr, 0);
         clipped = true;
     }
     if (!clipped) return;
@@ -662,10 +689,14 @@ Rect Renderer::paintedBy(Commands piece) {
     return box.united(placed(Matrix::placed({}, shrink).inverse(), halo));
 }
 
+std::optional<Renderer::BoxedGroup> Renderer::boxedGroupOf(const DrawList& list, const Piece& group) const {
+    const auto* box = group.header == 3 ? std::get_if<draw::Fill>(&list[group.from + 1]) : nullptr;
+    if (!box) return std::nullopt;
+    return boxedGroupOf(*box, std::span(list).subspan(group.from + group.header, group.length - group.header - 1));
+}
+
 bool Renderer::wasDrawnFromPicture(const Piece& group) {
-    const auto& box = std::get<draw::Fill>(lastList[group.from + 1]);
-    const auto inside = std::span(lastList).subspan(group.from + group.header, group.length - group.header - 1);
-    const std::optional<BoxedGroup> boxed = boxedGroupOf(box, inside);
+    const std::optional<BoxedGroup> boxed = boxedGroupOf(lastList, group);
     if (!boxed) return false;
     const auto last = lastLike(*boxed);
     return last != lastBoxedGroups.end() && last->picture;
@@ -682,9 +713,7 @@ Region Renderer::changesSince(const DrawList& list, std::span<const Piece> piece
 void Renderer::addPicturesTaken(const DrawList& list, std::span<const Piece> pieces, Region& changes) {
     for (const Piece& piece : pieces) {
         if (piece.header == 0) continue;
-        const auto& box = std::get<draw::Fill>(list[piece.from + 1]);
-        const auto inside = std::span(list).subspan(piece.from + piece.header, piece.length - piece.header - 1);
-        if (const std::optional<BoxedGroup> group = boxedGroupOf(box, inside); group && !repeats) {
+        if (const std::optional<BoxedGroup> group = boxedGroupOf(list, piece); group && !repeats) {
             const auto last = lastLike(*group);
             if (last != lastBoxedGroups.end() && !last->picture) changes.push_back(piece.pixels);
         }

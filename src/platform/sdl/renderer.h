@@ -52,6 +52,9 @@ private:
         Point origin;  ///< The pixel for which the texture's top left corner stands.
         std::span<const Cover> covers;
         std::span<const Point> outline;  ///< Within the clip, a turned mask's pixels; empty where there is none.
+        /// What the clip would be if the whole frame were drawn. Layers stand for their share of it, however little of
+        /// it is drawn, so that each pixel comes out the same.
+        Rect whole;
     };
     class Layer;
     /// A large box-masked group of plain pictures, fills and texts, as it was drawn in a frame: what it holds is
@@ -81,11 +84,16 @@ private:
     void drawImage(const TextureCache::Image& image, const Matrix& matrix, float alpha);
     void drawGlowing(const draw::BeginGlow& begin, Commands inside, const Target& target);
     void drawMasked(const draw::BeginMask& begin, Commands shape, Commands inside, const Target& target);
+    /// Of the pixels `box` of a layer to be drawn on `target`: those that this frame paints, with a margin for smooth
+    /// sampling.
+    Rect paintedPart(const Rect& box, const Target& target) const;
     /// Draws the group from its picture when it drew the same in the last frame, and returns false where it must be
     /// drawn as usual.
     bool drawBoxed(const draw::Fill& box, Commands inside, const Target& target);
     /// The group, placed relative to its box, where it is one that may be kept as a picture.
     std::optional<BoxedGroup> boxedGroupOf(const draw::Fill& box, Commands inside) const;
+    /// The same for a masked group of a list, none where its shape is not a box.
+    std::optional<BoxedGroup> boxedGroupOf(const DrawList& list, const Piece& group) const;
     /// The last frame's group that draws like this one, or none.
     std::vector<BoxedGroup>::iterator lastLike(const BoxedGroup& group);
 
@@ -119,6 +127,7 @@ private:
     Point origin;                        ///< Of the bound target.
     Outline outline;                     ///< Of the bound target, in its texture's pixels.
     std::vector<SDL_Vertex> cutCorners;  ///< Kept for its memory.
+    std::vector<SDL_Vertex> inBox;       ///< The same.
     std::vector<Texture> spareLayers;
     bool usedLayers = false;                  ///< In this frame.
     SDL_Texture* screenTexture = nullptr;     ///< What this frame draws on, besides layers.

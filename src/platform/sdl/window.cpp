@@ -98,6 +98,7 @@ void Window::notice(const SDL_Event& event) {
     if (event.type == SDL_RENDER_DEVICE_RESET) renderer.forgetTextures();
     if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_WINDOWEVENT || covering.notice(event)) {
         shown.invalidate();
+        presentsKept = 0;  // A resized window may have buffers of a new kind.
     }
 }
 
@@ -125,6 +126,14 @@ void Window::present() {
     if (!presentKeepsPicture || !renderer.drawsInSoftware()) {
         SDL_RenderPresent(renderer.device());
         keepsPicture = false;
+        presentsKept = 0;
+        return;
+    }
+    // Reading rows back waits for all drawing to end, twice a frame; once the device has kept a few pictures in a row
+    // it is trusted until the window changes.
+    constexpr int presentsToTrust = 8;
+    if (presentsKept >= presentsToTrust) {
+        SDL_RenderPresent(renderer.device());
         return;
     }
     // A row through each box that this frame drew, which an older picture would not show.
@@ -150,6 +159,7 @@ void Window::present() {
     const bool readable = read(drawn);
     SDL_RenderPresent(renderer.device());
     keepsPicture = readable && read(kept) && drawn == kept;
+    presentsKept = keepsPicture ? presentsKept + 1 : 0;
 }
 
 void Window::setIcon(const DrawList& list, const Rect& view) {

@@ -41,6 +41,7 @@ private:
     Handle<SDL_Cursor, SDL_FreeCursor> handCursor;
     ShownPicture shown;
     bool keepsPicture = false;  ///< The device held the last picture that it presented.
+    int presentsKept = 0;       ///< In a row, since the window last changed.
     std::vector<Uint32> drawn;  ///< Rows of it before it was presented, and after.
     std::vector<Uint32> kept;
 };

@@ -305,6 +305,27 @@ TEST_F(Rendering, ACanvasDrawnAgainOnlyWhereTheListChangedLooksAsIfDrawnWhole) {
         return DrawList{BeginGlow{{colour, 1, 40, 2}, {280, 180, 120, 120}}, spot({340, 240}), End{},
                         Fill{{330, 230, 20, 20}, green}};
     };
+    // Seen through a shape: the group is drawn in a layer of its own.
+    const auto porthole = [&](const Rect& box, DrawList inside) {
+        DrawList group{BeginMask{box}, spot({box.x + box.width / 2, box.y + box.height / 2}, 6), BeginMasked{}};
+        group.insert(group.end(), inside.begin(), inside.end());
+        group.push_back(End{});
+        return group;
+    };
+    const auto portholes = [&](Point spotAt) {
+        return porthole({80, 40, 560, 400}, porthole({300, 160, 300, 260}, {bigCard, spot(spotAt)}));
+    };
+    // Long enough for the list to be matched in place.
+    const auto crowd = [&](std::pair<int, int> moved, int from) {
+        DrawList list;
+        for (int i = from; i < 300; ++i) {
+            const bool moves = i == moved.first || i == moved.second;
+            list.emplace_back(spot(
+                {40.0F + static_cast<float>(i % 30 * 24 + (moves ? 9 : 0)), 40.0F + static_cast<float>(i / 30 * 40)},
+                1));
+        }
+        return list;
+    };
     const std::vector<std::pair<const char*, std::vector<DrawList>>> stories{
         {"two pictures change places", {{bigCard, spot({340, 240})}, {spot({340, 240}), bigCard}}},
         {"what lay beneath goes", {{Fill{{100, 100, 300, 200}, blue}, bigCard}, {bigCard}}},
@@ -312,6 +333,10 @@ TEST_F(Rendering, ACanvasDrawnAgainOnlyWhereTheListChangedLooksAsIfDrawnWhole) {
          {clipped(leftHalf, {bigCard, spot({300, 200})}), clipped(leftHalf, {bigCard, spot({330, 220})})}},
         {"the box moves", {clipped(leftHalf, {bigCard}), clipped({40, 0, 400, 480}, {bigCard})}},
         {"a glow changes colour beneath what stays", {glow(red), glow(blue)}},
+        {"a thing moves in a corner of a porthole within a porthole",
+         {portholes({320, 180}), portholes({330, 190}), portholes({560, 380})}},
+        {"two of many things move, then the first goes",
+         {crowd({-1, -1}, 0), crowd({5, 295}, 0), crowd({5, 290}, 0), crowd({5, 295}, 1)}},
         {"a group that stands still is drawn from its picture",
          {photo({700, 100}), photo({700, 200}), photo({700, 300}), photo({700, 380})}},
     };
