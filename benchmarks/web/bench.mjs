@@ -10,8 +10,9 @@
 //
 // SITE and TEST_SITE are the two sites (build-web/site, build-web-test/site), ROUTE the desktop's `route` program
 // and RUNS how many times each figure is measured. COMPARE_START_SITE, another build's site, has its first picture
-// measured in the three engines in the same rounds as SITE's. At the end the page is left alone on its screens
-// (rest.mjs), with COMPARE_SITE, another test build's site, in the same rounds.
+// measured in the three engines in the same rounds as SITE's. COMPARE_SITE, another test build's site, follows the
+// route one tick a frame in the same rounds, and at the end is left alone on its screens beside this one
+// (rest.mjs). `--rest` measures only that.
 import {execFileSync} from 'node:child_process';
 import {cp, mkdtemp, readFile, writeFile} from 'node:fs/promises';
 import {availableParallelism, cpus, loadavg, tmpdir} from 'node:os';
@@ -32,6 +33,7 @@ const site = process.env.SITE ?? join(root, 'build-web/site');
 const testSite = process.env.TEST_SITE ?? join(root, 'build-web-test/site');
 const routeProgram = process.env.ROUTE ?? join(root, 'build/route');
 const runs = Number(process.env.RUNS ?? 5);
+const compareSite = process.env.COMPARE_SITE;
 /// In the page's second pass over the route.
 const ticksInARow = 8;
 
@@ -202,8 +204,8 @@ function withoutOfflinePlay() {
   delete Navigator.prototype.serviceWorker;
 }
 
-async function followInPage(browser, route, ticksPerFrame) {
-  const host = await new StaticHost(testSite, {headers: isolated}).start();
+async function followInPage(browser, route, ticksPerFrame, site = testSite) {
+  const host = await new StaticHost(site, {headers: isolated}).start();
   const context = await browser.newContext({...tablet});
   await context.addInitScript(withoutOfflinePlay);
   const page = await context.newPage();
@@ -282,19 +284,40 @@ function reportOwnWork(title, page, part, native) {
     ` ms, page ${fixed(median(page.map(r => meanOverAll(r, part))), 3)} ms a tick.`);
 }
 
-function reportFrames(page, inARow, native) {
-  reportOwnWork(`The game's own work in a tick (tick and draw list), tick after tick: the native build's every tick, ` +
-    `the page's in a row, ${ticksInARow} a frame, but the first`, inARow, 'inARow', native);
-  reportOwnWork('The same in play, one tick a frame: the page\'s, each after the browser\'s own work, against the ' +
-    'native build\'s tick after tick', page, 'own', native);
-
-  console.log('\nThe page\'s whole frames (its main loop: input, tick, draw list and drawing), ms, median over runs:');
+/// The page's whole frames by stage: median over runs of each figure, and its spread.
+function reportWholeFrames(title, page) {
+  console.log(`\n${title}, ms, median over runs:`);
   const whole = ['p50', 'p99', 'max'].map(figure => byStage(page, 'whole', figure));
   console.log(table([['stage', 'p50', 'p99', 'max'], ...whole[0].map(({stage}, i) =>
     [stage, ...whole.map(column => `${fixed(column[i].median)} (${spread(column[i].values)})`)])]));
   const heaviest = [...whole[1]].sort((a, b) => b.median - a.median).slice(0, 3);
   console.log(`Heaviest by p99: ${heaviest.map(({stage, median: p99}) => `stage ${stage} (${fixed(p99)} ms)`)
     .join(', ')}.`);
+  return whole[1];
+}
+
+/// Stage by stage, the p99 of the page's whole frames against another build's, from the same rounds.
+function reportWholeAgainst(p99, comparedP99) {
+  const rows = p99.map(({stage, median: now}, i) => [stage, fixed(now), fixed(comparedP99[i].median),
+    fixed(now / comparedP99[i].median)]);
+  console.log('\nThe whole frame\'s p99 against the compared build\'s, ms, median over runs:');
+  console.log(table([['stage', 'this', 'compared', 'ratio'], ...rows]));
+  const slower = rows.filter(row => Number(row[3]) > 1);
+  console.log(`Slower in ${slower.length} of ${rows.length} stages and screens` +
+    `${slower.length ? `: ${slower.map(row => `${row[0]} (${row[3]} times)`).join(', ')}` : ''}.`);
+}
+
+function reportFrames(page, inARow, native, compared) {
+  reportOwnWork(`The game's own work in a tick (tick and draw list), tick after tick: the native build's every tick, ` +
+    `the page's in a row, ${ticksInARow} a frame, but the first`, inARow, 'inARow', native);
+  reportOwnWork('The same in play, one tick a frame: the page\'s, each after the browser\'s own work, against the ' +
+    'native build\'s tick after tick', page, 'own', native);
+
+  const p99 = reportWholeFrames('The page\'s whole frames (its main loop: input, tick, draw list and drawing)', page);
+  if (compared.length) {
+    reportWholeAgainst(p99, reportWholeFrames('The same in the compared build (COMPARE_SITE), in the same rounds',
+      compared));
+  }
 
   const heaps = page.map(report => report.heapBytes);
   const used = page.map(report => report.usedBytes);
@@ -303,38 +326,43 @@ function reportFrames(page, inARow, native) {
     `most ${megabytes(median(used))} (${spread(used.map(bytes => bytes / 1e6))} MB).`);
 }
 
+/// The start and the route, then the page at rest; `--rest` measures only the page at rest.
 async function main() {
   const browser = await launch(browserOptions);
   console.log(`${cpus()[0].model}, ${availableParallelism()} cores; Chromium ${browser.version()}, headless; ` +
     `load ${loadavg().map(load => fixed(load)).join(' ')}; ${runs} runs.`);
   try {
-    reportDownload(await firstVisit(browser));
-
-    const starts = [];
-    for (let run = 0; run < runs; run++) starts.push(await cachedStart(browser));
-    reportStart(starts);
-    const compared = process.env.COMPARE_START_SITE;
-    reportStartsInEngines(await startsInEngines({this: site, ...(compared ? {compared} : {})}));
-
-    const routeFile = join(await mkdtemp(join(tmpdir(), 'wumble-route-')), 'route.txt');
-    console.log(`\n${execFileSync(routeProgram, ['--write', routeFile], {encoding: 'utf8'}).trim()} on the route.`);
-    const route = await readFile(routeFile, 'utf8');
-    const page = [];
-    const inARow = [];
-    const native = [];
-    for (let run = 0; run < runs; run++) {
-      native.push(followNatively(routeFile));
-      page.push(await followInPage(browser, route, 1));
-      inARow.push(await followInPage(browser, route, ticksInARow));
-    }
-    reportFrames(page, inARow, native);
-
-    await reportAtRest(browser, {game: testSite, ...(process.env.COMPARE_SITE ? {compared: process.env.COMPARE_SITE} : {})},
-      runs);
+    if (!process.argv.includes('--rest')) await startAndRoute(browser);
+    await reportAtRest(browser, {game: testSite, ...(compareSite ? {compared: compareSite} : {})}, runs);
   } finally {
     await browser.close();
   }
   console.log(`\nLoad at the end: ${loadavg().map(load => fixed(load)).join(' ')}.`);
+}
+
+async function startAndRoute(browser) {
+  reportDownload(await firstVisit(browser));
+
+  const starts = [];
+  for (let run = 0; run < runs; run++) starts.push(await cachedStart(browser));
+  reportStart(starts);
+  const comparedStart = process.env.COMPARE_START_SITE;
+  reportStartsInEngines(await startsInEngines({this: site, ...(comparedStart ? {compared: comparedStart} : {})}));
+
+  const routeFile = join(await mkdtemp(join(tmpdir(), 'wumble-route-')), 'route.txt');
+  console.log(`\n${execFileSync(routeProgram, ['--write', routeFile], {encoding: 'utf8'}).trim()} on the route.`);
+  const route = await readFile(routeFile, 'utf8');
+  const page = [];
+  const inARow = [];
+  const native = [];
+  const compared = [];
+  for (let run = 0; run < runs; run++) {
+    native.push(followNatively(routeFile));
+    page.push(await followInPage(browser, route, 1));
+    inARow.push(await followInPage(browser, route, ticksInARow));
+    if (compareSite) compared.push(await followInPage(browser, route, 1, compareSite));
+  }
+  reportFrames(page, inARow, native, compared);
 }
 
 await main();

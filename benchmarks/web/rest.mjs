@@ -1,7 +1,9 @@
-// What the page costs while the child only looks: the processor time of the whole browser and the frames that the
-// page draws each second, left alone for a while on the logo, the welcome screen, the level selection and a stage,
-// beside a floor page that draws 30 rectangles in WebGL on each animation frame. Each round measures the floor page
-// and then the game, in the same browser. `scripts/bench --web` runs it through bench.mjs.
+// What the page costs while the child only looks: the processor time of the whole browser (every process that it
+// starts: the graphics process, which draws the pages' WebGL and composes the pages, the pages' own and the services)
+// and the frames that the page draws each second, left alone for a while on the logo, the welcome screen, the level
+// selection, a tutorial card, a stage, the pause screen over it and the stage with the page hidden, beside a floor
+// page that draws 30 rectangles in WebGL on each animation frame. Each round measures the floor page and then the
+// game, in the same browser. `scripts/bench --web` runs it through bench.mjs.
 import {readdirSync, readFileSync} from 'node:fs';
 import {execFileSync} from 'node:child_process';
 import {setTimeout as sleep} from 'node:timers/promises';
@@ -9,6 +11,7 @@ import {setTimeout as sleep} from 'node:timers/promises';
 import {tablet} from '../../tests/web/support/browser.mjs';
 import {Child} from '../../tests/web/support/child.mjs';
 import {PageGame} from '../../tests/web/support/page_game.mjs';
+import {setHidden} from '../../tests/web/support/game.mjs';
 import {StaticHost} from '../../tests/web/support/server.mjs';
 import {fromTheLogoToTheCards, takeTheGift} from '../../tests/web/support/stories.mjs';
 
@@ -70,7 +73,13 @@ function draw() {
 requestAnimationFrame(draw);
 </script>`;
 
-// Processor time of the browser: all processes beneath this one.
+// Processor time of the browser: all processes beneath this one, each with its kind.
+
+/// Chromium names a process's kind in its arguments; the browser's own process has none.
+function kindOf(pid) {
+  const kind = readFileSync(`/proc/${pid}/cmdline`, 'utf8').match(/--type=([\w-]+)/)?.[1];
+  return {'gpu-process': 'graphics', renderer: 'pages'}[kind] ?? 'other';
+}
 
 function descendants() {
   const parents = new Map();
@@ -78,17 +87,17 @@ function descendants() {
     if (!/^\d+$/.test(name)) continue;
     try {
       const fields = readFileSync(`/proc/${name}/stat`, 'utf8').split(') ')[1].split(' ');
-      parents.set(Number(name), {parent: Number(fields[1]), seconds: (Number(fields[11]) + Number(fields[12])) /
-        ticksPerSecond});
+      parents.set(Number(name), {parent: Number(fields[1]), kind: kindOf(name),
+        seconds: (Number(fields[11]) + Number(fields[12])) / ticksPerSecond});
     } catch {
       // It has ended meanwhile.
     }
   }
   const found = new Map();
   const add = pid => {
-    for (const [child, {parent, seconds}] of parents) {
-      if (parent === pid && !found.has(child)) {
-        found.set(child, seconds);
+    for (const [child, process] of parents) {
+      if (process.parent === pid && !found.has(child)) {
+        found.set(child, process);
         add(child);
       }
     }
@@ -97,6 +106,7 @@ function descendants() {
   return found;
 }
 
+/// Shares of a core: the whole browser's, and its graphics process's and pages' processes' within it.
 async function measure(page) {
   const before = descendants();
   const frames = await page.evaluate(() => window.framesDrawn);
@@ -104,9 +114,13 @@ async function measure(page) {
   await sleep(measuredSeconds * 1000);
   const after = descendants();
   const seconds = (performance.now() - start) / 1000;
-  let used = 0;
-  for (const [pid, total] of after) used += total - (before.get(pid) ?? 0);
-  return {cpu: 100 * used / seconds, fps: (await page.evaluate(() => window.framesDrawn) - frames) / seconds};
+  const used = {cpu: 0, graphics: 0, pages: 0, other: 0};
+  for (const [pid, {kind, seconds: total}] of after) {
+    const share = 100 * (total - (before.get(pid)?.seconds ?? 0)) / seconds;
+    used.cpu += share;
+    used[kind] += share;
+  }
+  return {...used, fps: (await page.evaluate(() => window.framesDrawn) - frames) / seconds};
 }
 
 async function floorRound(browser) {
@@ -144,6 +158,15 @@ async function gameRound(browser, site) {
     await child.press('btnStart');
     await child.awaitStatus('stage 1', status => status.stage === 1);
     await rest('stage');
+    await child.press('btnPause');
+    await child.awaitStatus('the pause screen', status => status.screen === 'pause');
+    await rest('pause');
+    await child.press('btnPlay');
+    await child.awaitStatus('the stage again', status => status.screen === 'game');
+    // Headless, the browser goes on giving a hidden page animation frames, which a browser on a screen stops: so
+    // this is the most that a hidden page can cost.
+    await setHidden(page, true);
+    await rest('hidden');
     return figures;
   } finally {
     await context.close();
@@ -167,16 +190,18 @@ export async function reportAtRest(browser, sites, runs) {
     floors.push(await floorRound(browser));
     for (const [name, site] of Object.entries(sites)) games[name].push(await gameRound(browser, site));
   }
-  const rows = [['', 'the browser, % of a core', 'frames drawn a second']];
-  const line = (name, results) => rows.push([name, withSpread(results.map(r => r.cpu)),
-    withSpread(results.map(r => r.fps))]);
+  const rows = [['', 'the browser, % of a core', 'its graphics', 'its pages', 'frames drawn a second']];
+  const line = (name, results) => rows.push([name, ...['cpu', 'graphics', 'pages', 'fps'].map(figure =>
+    withSpread(results.map(result => result[figure])))]);
   line('floor page: 30 rectangles each frame', floors);
   for (const [name, rounds] of Object.entries(games)) {
-    for (const at of ['logo', 'welcome', 'selection', 'tutorial', 'stage']) {
+    for (const at of ['logo', 'welcome', 'selection', 'tutorial', 'stage', 'pause', 'hidden']) {
       line(`${name}: ${at}`, rounds.map(round => round[at]));
     }
   }
   const widths = rows[0].map((_, column) => Math.max(...rows.map(row => row[column].length)));
-  console.log(`\nAt rest, ${measuredSeconds} s on each screen, median over ${runs} rounds (and spread):`);
+  console.log(`\nAt rest, ${measuredSeconds} s on each screen, median over ${runs} rounds (and spread); the graphics ` +
+    `process draws the pages' WebGL and composes them, the pages' processes run their scripts and programs; ` +
+    `"hidden" is the stage with the page hidden:`);
   console.log(rows.map(row => row.map((cell, i) => cell.padEnd(widths[i])).join('  ')).join('\n'));
 }

@@ -114,7 +114,8 @@ test("the page makes the game's view before the game with the graphics that the 
     // The two that say which WebGL to make are Emscripten's, not the browser's.
     const {majorVersion, minorVersion, ...graphics} = asked[0];
     assert.deepEqual([majorVersion, minorVersion], [1, 0]);
-    assert.deepEqual(made, graphics);
+    // And one that the game does not ask for: the view keeps its picture, so that a frame draws only what changed.
+    assert.deepEqual(made, {...graphics, preserveDrawingBuffer: true});
     assert.deepEqual(faults, []);
   } finally {
     await close();

@@ -1,7 +1,8 @@
 // A child plays the first level in the page by touch alone, as on a tablet: from the logo through the diary and the
 // street to the level-up card and back to the level selection, finding where to tap from the game's own objects, and
 // a reload finds the coins and the level kept. Kept after a first visit, the game starts and plays with its host shut.
-// The page draws a moment of the street as the desktop build does. All of it in the engine that ENGINE names.
+// The page draws a moment of the street as the desktop build does, and each screen at rest, drawn again only where it
+// changed, as a whole frame draws it. All of it in the engine that ENGINE names.
 import assert from 'node:assert/strict';
 import {rm} from 'node:fs/promises';
 import {dirname, join} from 'node:path';
@@ -127,6 +128,51 @@ test('a moment of the street looks in the page as in the desktop build', async (
     await close();
     await desktop.close();
     await rm(folder, {recursive: true});
+  }
+});
+
+/// How many of the view's pixels differ from those that it showed when last asked (none the first time).
+function changedPixels() {
+  const gl = document.getElementById('canvas').getContext('webgl');
+  const {drawingBufferWidth: width, drawingBufferHeight: height} = gl;
+  const pixels = new Uint8Array(width * height * 4);
+  const bound = gl.getParameter(gl.FRAMEBUFFER_BINDING);
+  gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+  gl.readPixels(0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+  gl.bindFramebuffer(gl.FRAMEBUFFER, bound);
+  const last = window.lastViewPixels ?? pixels;
+  window.lastViewPixels = pixels;
+  let changed = 0;
+  for (let i = 0; i < pixels.length; i += 4) {
+    if (pixels[i] !== last[i] || pixels[i + 1] !== last[i + 1] || pixels[i + 2] !== last[i + 2]) changed++;
+  }
+  return changed;
+}
+
+test('drawn again only where it changed, each screen at rest shows what a whole frame shows', async () => {
+  const {page, faults, close} = await visit(browser, {query: '?held'});
+  try {
+    const game = await PageGame.of(page, {held: true});
+    const child = new Child(game);
+    const asAWholeFrame = async (screen, ticks) => {
+      await game.wait(ticks);
+      await page.evaluate(changedPixels);
+      // As though uncovered, the view is drawn whole in the next frame.
+      await page.evaluate(() => Module._wumble_expose());
+      await game.wait(0);
+      assert.equal(await page.evaluate(changedPixels), 0, `pixels of the ${screen} that a whole frame draws otherwise`);
+    };
+    await asAWholeFrame('logo', 20);
+    await child.press('bar.bar1.start2');
+    await asAWholeFrame('welcome screen', 24);
+    await child.press('welBtns.BtnPlay');
+    await stories.takeTheGift(child);
+    await asAWholeFrame('level selection', 24);
+    await stories.chooseTheFirstLevel(child);
+    await asAWholeFrame('first stage', 36);
+    assert.deepEqual(faults, []);
+  } finally {
+    await close();
   }
 });
 

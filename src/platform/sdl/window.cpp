@@ -8,6 +8,10 @@
 #include <malloc.h>
 #endif
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/page.h"
+#endif
+
 namespace wumble::sdl {
 namespace {
 
@@ -32,14 +36,6 @@ Video startVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     return {};
 }
-
-// A page's canvas is cleared once the browser has shown it, which it does only after the frame's callback returns,
-// so no reading of it here could tell: there every frame is drawn whole, whatever the device.
-#ifdef __EMSCRIPTEN__
-constexpr bool presentKeepsPicture = false;
-#else
-constexpr bool presentKeepsPicture = true;
-#endif
 
 SDL_Window* openWindow(const char* title, bool fullscreen) {
     float scale = largestFirstScale;
@@ -122,8 +118,16 @@ bool Window::show(const DrawList& list) {
 void Window::present() {
     const Region& painted = renderer.lastPainted();
     if (painted.empty()) return;  // What changed lies out of sight.
+#ifdef __EMSCRIPTEN__
+    // The browser shows the canvas only once the frame's callback has returned, so no reading of it here could tell
+    // what it keeps; a view made to keep its picture keeps it in every engine. Each frame that a page shows costs the
+    // browser's compositor the same whatever was drawn, but drawing only what changed spares the device the rest,
+    // in software or on a graphics chip.
+    SDL_RenderPresent(renderer.device());
+    keepsPicture = web::viewKeepsPicture();
+#else
     // Only a software device gains by drawing just what changed; with a graphics chip, a whole frame costs little.
-    if (!presentKeepsPicture || !renderer.drawsInSoftware()) {
+    if (!renderer.drawsInSoftware()) {
         SDL_RenderPresent(renderer.device());
         keepsPicture = false;
         presentsKept = 0;
@@ -160,6 +164,7 @@ void Window::present() {
     SDL_RenderPresent(renderer.device());
     keepsPicture = readable && read(kept) && drawn == kept;
     presentsKept = keepsPicture ? presentsKept + 1 : 0;
+#endif
 }
 
 void Window::setIcon(const DrawList& list, const Rect& view) {

@@ -31,7 +31,8 @@ public:
 
 private:
     /// Presents what was drawn, and finds out whether the device still holds it afterwards, as Mesa's software one
-    /// does on X11: a device that flips between pictures would show an older one where nothing was drawn.
+    /// does on X11 and a page's view made to keep it does: a device that flips between pictures would show an older
+    /// one where nothing was drawn.
     void present();
 
     Video video;

@@ -13,6 +13,10 @@ EM_JS(void, showNoticeOnPage, (const char* line), {
     wumblePage.showNotice(UTF8ToString(line));
 });
 EM_JS(void, showViewOnPage, (), { wumblePage.showView(); });
+EM_JS(bool, viewIsPreserved, (), {
+    const graphics = GLctx && GLctx.getContextAttributes();
+    return Boolean(graphics && graphics.preserveDrawingBuffer);
+});
 // clang-format on
 
 std::function<bool()> eachFrame;
@@ -28,6 +32,11 @@ void playEveryFrame(std::function<bool()> frame) {
             if (eachFrame() && !std::exchange(hasDrawn, true)) showViewOnPage();
         },
         0, false);
+}
+
+bool viewKeepsPicture() {
+    static const bool keeps = viewIsPreserved();
+    return keeps;
 }
 
 void showNotice(std::string_view line) {

@@ -11,6 +11,10 @@ namespace wumble::web {
 /// shows the game's view from the first one on, and its paper before.
 void playEveryFrame(std::function<bool()> frame);
 
+/// Whether the game's view keeps its picture once the browser has shown it, so that a frame need draw only what
+/// changed. The page makes it so (start.js); a view cleared once shown must be drawn whole each time.
+bool viewKeepsPicture();
+
 /// One line for the player's parent beneath the game, such as why it cannot go on.
 void showNotice(std::string_view line);
 

@@ -1,5 +1,6 @@
 #include "playtest/page/probe.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/heap.h>
 #include <unistd.h>
@@ -189,5 +190,13 @@ EMSCRIPTEN_KEEPALIVE int wumble_has_followed() {
 
 EMSCRIPTEN_KEEPALIVE const char* wumble_route_report() {
     return wumble::probe.answer(wumble::probe.following->report(wumble::probe.status()));
+}
+
+/// As when the game's view is uncovered: the next frame is drawn whole, and nothing else changes.
+EMSCRIPTEN_KEEPALIVE void wumble_expose() {
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
 }
 }

@@ -33,8 +33,10 @@ const wumblePage = {
   // The game's view, made with the graphics that the game's own ask for (window.cpp and Emscripten's defaults; the
   // page's test holds the two alike), which then find it made. WebKit gives no frame after a new WebGL view until it
   // has composed the page anew, a good part of a second on a slow device: made while the units are read, that wait
-  // comes before the game's first frame rather than after it, where the first picture would wait for it.
-  viewGraphics: {alpha: false, depth: false, stencil: false, antialias: false},
+  // comes before the game's first frame rather than after it, where the first picture would wait for it. The view
+  // keeps its picture once shown, which the game's own do not ask for: a frame then draws only what changed
+  // (window.cpp).
+  viewGraphics: {alpha: false, depth: false, stencil: false, antialias: false, preserveDrawingBuffer: true},
   prepareView() {
     document.getElementById("canvas").getContext("webgl", this.viewGraphics);
   },
