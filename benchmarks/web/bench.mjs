@@ -83,10 +83,16 @@ async function tabletContext(browser) {
   return context;
 }
 
-/// Once the site is kept for offline play and the game has drawn its first picture.
+/// Once the site is kept for offline play, the game has drawn its first picture and the page has read the units
+/// that it reads after it (start.js), as a tablet's page has long before its child comes back: WebKit's cache would
+/// hand the next page its files only after those.
+function isKeptDrawnAndRead() {
+  return navigator.serviceWorker.controller && window.firstPicture &&
+    (typeof wumblePage === 'undefined' || !wumblePage.unitsComing?.size);
+}
+
 async function untilKeptAndDrawn(page) {
-  await page.waitForFunction(() => navigator.serviceWorker.controller && window.firstPicture, null,
-    {timeout: 300000, polling: 100});
+  await page.waitForFunction(isKeptDrawnAndRead, null, {timeout: 300000, polling: 100});
 }
 
 // The figures.
@@ -171,7 +177,7 @@ async function startsInEngines(sites) {
             .start();
           const tab = await browser.newTab();
           await tab.goto(host.address);
-          await until(tab, () => navigator.serviceWorker.controller && window.firstPicture, null, {timeout: 300000});
+          await until(tab, isKeptDrawnAndRead, null, {timeout: 300000});
           await tab.goto(`${host.address}?again`);
           starts[siteName][name].push(await until(tab, () => window.firstPicture, null, {timeout: 300000}));
           await tab.close();

@@ -71,11 +71,13 @@ void SWCClass::loadUnit(const UnitKind& kind) {
     if (knownUnits.contains(&kind)) {
         completeHandler();
     } else {
-        readDelay.start(timeToShowLoading, 1, [this] { readUnitFile(); });
+        readDelay.start(timeToShowLoading, Timer::forever, [this] { readUnitFile(); });
     }
 }
 
+/// A file that is still coming, as in a page that reads the units while the game starts, is read once it is here.
 void SWCClass::readUnitFile() {
+    if (!platform.content.isHere(requestedUnit->file)) return;
     readDelay.stop();
     bool loaded = platform.content.load(requestedUnit->file);
     try {

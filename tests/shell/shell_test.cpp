@@ -165,6 +165,23 @@ TEST(Loader, ReadsAFileLaterButSwitchesToAKnownUnitAtOnce) {
     EXPECT_TRUE(run.shell->isHome);
 }
 
+/// As in a page that reads the units while the game starts: the loading clip stays until the file has come.
+TEST(Loader, ReadsAFileThatIsStillComingOnceItIsHere) {
+    ShellRun run;
+    bool coming = true;
+    run.content.whileComing([&](std::string_view unit) { return coming && unit == "selection"; });
+    run.start();
+    run.request("welcome");
+    for (int tick = 0; tick < 5; ++tick) run.letFileBeRead();
+    EXPECT_TRUE(run.showsLoading());
+    EXPECT_THAT(run.takeCalls(), IsEmpty());
+
+    coming = false;
+    run.letFileBeRead();
+    EXPECT_THAT(run.takeCalls(), ElementsAre("new", "GP", "Main welcome"));
+    EXPECT_FALSE(run.showsLoading());
+}
+
 TEST(Loader, AnUnknownScreenLeavesTheLoadingClipUntilTheNextRequest) {
     ShellRun run;
     run.start();

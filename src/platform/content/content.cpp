@@ -250,6 +250,7 @@ struct Content::Units {
 
     std::filesystem::path folder;
     std::function<void(const std::filesystem::path&)> reportUnreadable = [](const std::filesystem::path&) {};
+    std::function<bool(std::string_view)> isComing = [](std::string_view) { return false; };
     bool threads = canStartThreads;
     ByName<Unit> loaded;  ///< Before the units being checked, which read their files, so that it outlives them.
     ByName<std::future<Opened>> prepared;        ///< Checked on threads of their own.
@@ -298,8 +299,17 @@ void Content::onUnreadable(std::function<void(const std::filesystem::path& file)
     units->reportUnreadable = std::move(report);
 }
 
+void Content::whileComing(std::function<bool(std::string_view unit)> isComing) {
+    units->isComing = std::move(isComing);
+}
+
+bool Content::isHere(std::string_view unit) const {
+    return !units->isComing(unit);
+}
+
 bool Content::prepare(std::string_view name) {
     if (isLoaded(name) || units->prepared.contains(name)) return true;
+    if (!isHere(name)) return false;
     if (units->threads) {
         // Without a thread to spare, `load` does it all.
         const auto policy = std::launch::async | std::launch::deferred;

@@ -28,8 +28,14 @@ public:
     bool load(std::string_view unit);
     /// Tells `report` the file of each unit that `load` could not read.
     void onUnreadable(std::function<void(const std::filesystem::path& file)> report);
+    /// Where the files may still be coming as the game starts, as in a page, `isComing` says of a unit whether its
+    /// file is yet to come; until then the unit is not here, and `prepare` leaves it be. Otherwise every unit is here.
+    void whileComing(std::function<bool(std::string_view unit)> isComing);
+    /// Whether the unit's file is here to be read, present or missing: `load` can say which.
+    bool isHere(std::string_view unit) const;
     /// Checks the unit's file ahead of `load`, which then finds its work done: on a thread of its own, or else a few of
-    /// its records at each call. False while calls are left to make; `load` does what they have not.
+    /// its records at each call. False while calls are left to make, or the file is not here yet; `load` does what
+    /// they have not.
     bool prepare(std::string_view unit);
     bool isLoaded(std::string_view unit) const;
     /// Ticks a second of a loaded unit.

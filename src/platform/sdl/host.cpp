@@ -93,6 +93,8 @@ struct Host::Parts {
             web::showNotice("The game's file " + file.filename().string() +
                             " is missing on the server or damaged: it cannot go on.");
         });
+        // The game starts once the shell's unit is read, and the page goes on reading the others meanwhile.
+        content.whileComing(web::unitIsComing);
 #endif
     }
 

@@ -13,6 +13,7 @@ EM_JS(void, showNoticeOnPage, (const char* line), {
     wumblePage.showNotice(UTF8ToString(line));
 });
 EM_JS(void, showViewOnPage, (), { wumblePage.showView(); });
+EM_JS(bool, unitIsComingToPage, (const char* unit), { return wumblePage.unitsComing.has(UTF8ToString(unit)); });
 EM_JS(bool, viewIsPreserved, (), {
     const graphics = GLctx && GLctx.getContextAttributes();
     return Boolean(graphics && graphics.preserveDrawingBuffer);
@@ -37,6 +38,10 @@ void playEveryFrame(std::function<bool()> frame) {
 bool viewKeepsPicture() {
     static const bool keeps = viewIsPreserved();
     return keeps;
+}
+
+bool unitIsComing(std::string_view unit) {
+    return unitIsComingToPage(std::string(unit).c_str());
 }
 
 void showNotice(std::string_view line) {

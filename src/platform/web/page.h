@@ -15,6 +15,9 @@ void playEveryFrame(std::function<bool()> frame);
 /// changed. The page makes it so (start.js); a view cleared once shown must be drawn whole each time.
 bool viewKeepsPicture();
 
+/// Whether the page is still reading the unit's file, which the game then finds in its folder, or else is missing.
+bool unitIsComing(std::string_view unit);
+
 /// One line for the player's parent beneath the game, such as why it cannot go on.
 void showNotice(std::string_view line);
 

@@ -320,6 +320,32 @@ TEST(Content, AnIndexThatLiesIsAFailedLoad) {
     }
 }
 
+/// A unit whose file is still coming, as in a page that reads the units while the game starts, is not looked for
+/// until it is here: not found missing meanwhile, and prepared as any other once it has come.
+TEST(Content, AUnitStillComingIsPreparedOnceItIsHere) {
+    std::ostringstream stream;
+    stream << std::ifstream(builtUnits() / "selection.unit", std::ios::binary).rdbuf();
+    for (const bool threads : {true, false}) {
+        const TemporaryFolder folder;
+        Content content(folder.path, threads);
+        bool coming = true;
+        content.whileComing([&](std::string_view unit) { return coming && unit == "selection"; });
+        std::vector<std::filesystem::path> unreadable;
+        content.onUnreadable([&](const std::filesystem::path& file) { unreadable.push_back(file); });
+        for (int call = 0; call < 3; ++call) EXPECT_FALSE(content.prepare("selection")) << "threads: " << threads;
+        EXPECT_FALSE(content.isHere("selection"));
+        EXPECT_TRUE(content.isHere("game")) << "missing, and so here to be found missing";
+
+        folder.write("selection.unit", stream.str());
+        coming = false;
+        EXPECT_TRUE(content.isHere("selection"));
+        while (!content.prepare("selection")) {
+        }
+        EXPECT_TRUE(content.load("selection")) << "threads: " << threads;
+        EXPECT_TRUE(unreadable.empty()) << "threads: " << threads;
+    }
+}
+
 /// When a unit's file is checked: all of it when it is loaded, or ahead, as the logo plays.
 enum class Checking { onLoad, onThread, inSteps };
 

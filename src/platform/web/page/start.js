@@ -1,5 +1,6 @@
 // Starts the game: checks that the browser can play it, fetches the unit files beside the page into the game's
-// files, waits for the saved progress, and then runs the game's program.
+// files, waits for the saved progress and the shell's unit, and then runs the game's program, while the other units
+// are still read.
 "use strict";
 
 const units = ["shell", "game", "selection"];
@@ -25,10 +26,35 @@ const wumblePage = {
     setTimeout(() => said.remove(), 20000);
   },
 
+  /// The units whose files are still being read: the game waits for them before it reads them (page.cpp).
+  unitsComing: new Set(units),
+  unitsFolder: null,  // once the program has made its files
+  unitsRead: new Map(),  // by name, the units read before that
+
+  /// A unit file that the server lacks (`bytes` null) is left out, so that the game fails to load it as it would
+  /// on a desktop. The game's files keep the bytes as they were read, which nothing else holds: a copy of 35 MB would
+  /// take a good part of the game's start.
+  keepUnit(name, bytes) {
+    if (!this.unitsFolder) {
+      this.unitsRead.set(name, bytes);
+      return;
+    }
+    if (bytes) Module.FS.writeFile(`${this.unitsFolder}/${name}.unit`, bytes, {canOwn: true});
+    this.unitsComing.delete(name);
+  },
+  makeUnitsFolder(folder) {
+    Module.FS.mkdir(folder);
+    this.unitsFolder = folder;
+    for (const [name, bytes] of this.unitsRead) this.keepUnit(name, bytes);
+    this.unitsRead.clear();
+  },
+
   // Once the game has drawn its first picture (page.cpp).
   showView() {
     document.getElementById("canvas").classList.add("drawn");
+    this.hasShownView();
   },
+  hasShownView() {},
 
   // The game's view, made with the graphics that the game's own ask for (window.cpp and Emscripten's defaults; the
   // page's test holds the two alike), which then find it made. WebKit gives no frame after a new WebGL view until it
@@ -79,7 +105,7 @@ async function fetchKept(path, kept) {
   return (await kept?.match(new URL(path, document.baseURI).href)) ?? fetch(path);
 }
 
-// A file that the server does not have is left out, so that the game fails to load it as it would on a desktop.
+// Null for a file that the server does not have.
 async function fetchUnit(name, kept) {
   try {
     const reply = await fetchKept(`units/${name}.unit`, kept);
@@ -118,22 +144,25 @@ async function start() {
   wumblePage.prepareView();
   const compiled = compileProgram(kept);
   compiled.catch(() => {});  // said once the program asks for it
+  // The game starts with the shell's unit alone, which is all that the logo needs. WebKit's cache hands over one file
+  // after another, and the game's 30 MB unit would hold back the program's script, and its bytes the first frames,
+  // for a good part of the start: the other units are read once the game has shown its first picture.
+  const readUnit = name => fetchUnit(name, kept).then(bytes => wumblePage.keepUnit(name, bytes));
+  const shown = new Promise(resolve => { wumblePage.hasShownView = resolve; });
+  for (const name of units.filter(name => name !== "shell")) shown.then(() => readUnit(name));
   // The progress is read before the game starts, which then finds it at once.
   // So is which of the site's pages plays it, where more than one is open.
-  const [files] = await Promise.all(
-    [Promise.all(units.map(name => fetchUnit(name, kept))), wumbleSaves.ready, wumbleClaim.ready]);
+  runProgram(compiled, Promise.all([readUnit("shell"), wumbleSaves.ready, wumbleClaim.ready]));
+}
+
+// The program starts once it is `ready`, made from `compiled` meanwhile.
+function runProgram(compiled, ready) {
   window.Module = {
     canvas: document.getElementById("canvas"),
-    preRun: [() => {
-      Module.FS.mkdir("/units");
-      // The game's files keep the bytes as they were read, which nothing else holds: a copy of 35 MB would take a
-      // good part of the game's start.
-      units.forEach((name, i) => {
-        if (files[i]) Module.FS.writeFile(`/units/${name}.unit`, files[i], {canOwn: true});
-      });
-    }],
+    preRun: [() => wumblePage.makeUnitsFolder("/units")],
     instantiateWasm(imports, take) {
-      compiled.then(module => WebAssembly.instantiate(module, imports)).then(instance => take(instance), error => {
+      const made = compiled.then(module => WebAssembly.instantiate(module, imports));
+      Promise.all([made, ready]).then(([instance]) => take(instance), error => {
         console.warn("The game's program cannot start:", error);
         cannotGoOn("wumblecat.wasm");
       });
