@@ -7,7 +7,7 @@ import {after, before, test} from 'node:test';
 import {launch} from './support/browser.mjs';
 import {Child} from './support/child.mjs';
 import {
-  armTablet, firstTouch, keepPicture, objectShown, soundAfterATap, setHidden, startButton, tree, view, visit,
+  armTablet, Fingers, firstTouch, keepPicture, objectShown, soundAfterATap, setHidden, startButton, tree, view, visit,
 } from './support/game.mjs';
 import {PageGame} from './support/page_game.mjs';
 import * as stories from './support/stories.mjs';
@@ -71,6 +71,39 @@ test('the logo waits for the first touch, which starts its sound, and a hint han
     await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running');
     assert.ok(await playsOn(page, 'orbexIntro'), 'the logo plays');
     assert.ok(await page.locator('#tap').isHidden());
+    assert.deepEqual(faults, []);
+  } finally {
+    await close();
+  }
+});
+
+test('a touch before the kept game has made its sound cannot start it, so the hint hand asks for another', async () => {
+  const makeContext = async b => {
+    const context = await soundAfterATap(await armTablet(b));
+    // With ?late the program waits at its start, before it makes its sound, until the test lets it go on.
+    await context.addInitScript(() => {
+      if (!new URLSearchParams(location.search).has('late')) return;
+      const instantiate = WebAssembly.instantiate;
+      const late = new Promise(resolve => { window.letTheProgramStart = resolve; });
+      WebAssembly.instantiate = (...args) => late.then(() => instantiate.apply(WebAssembly, args));
+    });
+    return context;
+  };
+  const {host, page, faults, close} = await visit(browser, {makeContext});
+  try {
+    await objectShown(page, 'orbexIntro');
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await page.goto(`${host.address}?late`);
+    await (await Fingers.of(page)).tap([400, 240]);
+    assert.equal(await page.evaluate(() => window.Module?.SDL2?.audioContext), undefined, 'no sound yet');
+    await page.evaluate(() => window.letTheProgramStart());
+    await objectShown(page, 'orbexIntro');
+    await page.waitForTimeout(1500);  // longer than a browser that plays silent is given after a tap
+    assert.equal(await frameOf(page, 'orbexIntro'), 1, 'the logo waits for a touch that can start its sound');
+    assert.ok(await page.locator('#tap').isVisible());
+    await firstTouch(page);
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running');
+    assert.ok(await playsOn(page, 'orbexIntro'), 'the logo plays');
     assert.deepEqual(faults, []);
   } finally {
     await close();

@@ -23,9 +23,10 @@ const wumbleDevice = (() => {
   let backPresses = 0;
 
   let allowed = null;  // orientation types that the game plays in; null for all
-  let touchedAt = null;
+  let touched = false;
+  let soundAskedAt = null;  // the first tap once the game had made its sound
   let soundHasRun = false;
-  const silentAfter = 1000;  // ms after the first tap
+  const silentAfter = 1000;  // ms after that tap
   let dialog = null;   // the question that is up, with its answer once chosen
   let wakeLock = null;
 
@@ -66,7 +67,7 @@ const wumbleDevice = (() => {
   function soundWaits() {
     if (!sound() || soundHasRun) return false;
     soundHasRun = sound().state === 'running';
-    return !soundHasRun && !(touchedAt !== null && performance.now() - touchedAt > silentAfter);
+    return !soundHasRun && !(soundAskedAt !== null && performance.now() - soundAskedAt > silentAfter);
   }
 
   // A game that stands still, or is not seen, is not heard: its sounds wait with it.
@@ -83,9 +84,14 @@ const wumbleDevice = (() => {
       history.pushState(playEntry, '');
       hasPlayEntry = true;
     }
-    if (touchedAt !== null) return;
-    touchedAt = performance.now();
-    sound()?.resume().catch(() => {});
+    // A tap before the game has made its sound cannot start it, and Safari starts sound only within a tap: the hint
+    // hand asks again for one that can.
+    if (sound() && !soundHasRun) {
+      soundAskedAt ??= performance.now();
+      sound().resume().catch(() => {});
+    }
+    if (touched) return;
+    touched = true;
     if (document.documentElement.requestFullscreen) {
       document.documentElement.requestFullscreen({navigationUI: 'hide'}).then(lockOrientation, () => {});
     }
@@ -157,7 +163,7 @@ const wumbleDevice = (() => {
     /// Whether the game may play on now; it is drawn but stands still while it may not. Until the first tap, the
     /// game's hint hand asks for it.
     mayPlay() {
-      const waitsForTap = soundWaits() && touchedAt === null;
+      const waitsForTap = soundWaits() && soundAskedAt === null;
       document.getElementById('tap').hidden = !waitsForTap;
       return !isTurnedAway() && !soundWaits() && dialog === null;
     },
