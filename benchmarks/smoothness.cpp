@@ -3,6 +3,7 @@
 //     xvfb-run --server-args="-screen 0 1600x960x24" build/smoothness
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +25,14 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+/// The processor time that all the program's threads have taken, the software device's included. A loaded machine
+/// stretches a frame's time on the clock, as other programs take turns on the cores, far more than this.
+double processorMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -37,6 +46,7 @@ public:
     void passTick() {
         Stage& stage = game.platform().stage;
         const Clock::time_point start = Clock::now();
+        const double processorStart = processorMilliseconds();
         stage.advanceOneTick();
         sound.startNew();
         stage.draw(list);
@@ -51,6 +61,7 @@ public:
         } else if (drew) {
             ownTimes.add(now.stage, own);
             wholeTimes.add(now.stage, millisecondsSince(start));
+            workTimes.add(now.stage, processorMilliseconds() - processorStart);
         }
         before = now;
         lastPicture = Clock::now();
@@ -59,15 +70,18 @@ public:
     void report() const {
         const nlohmann::json owns = ownTimes.summary();
         const nlohmann::json wholes = wholeTimes.summary();
+        const nlohmann::json works = workTimes.summary();
         std::printf(
-            "stage  frames  own p50  own mean  own p99  whole p50  whole p99  whole max  change   "
-            "(ms; stage 0 is the menus)\n");
+            "stage  frames  own p50  own mean  own p99  whole p50  whole p99  whole max  work p50  work p99  change   "
+            "(ms; stage 0 is the menus; work: the whole frame's processor time over all threads)\n");
         for (const auto& [stage, longestChange] : longestChanges) {
             const nlohmann::json& own = ofStage(owns, stage);
             const nlohmann::json& whole = ofStage(wholes, stage);
-            std::printf("%5d %7d %8.3f %9.3f %8.2f %10.1f %10.1f %10.1f %7.0f\n", stage, whole["frames"].get<int>(),
-                        own["p50"].get<double>(), own["mean"].get<double>(), own["p99"].get<double>(),
-                        whole["p50"].get<double>(), whole["p99"].get<double>(), whole["max"].get<double>(),
+            const nlohmann::json& work = ofStage(works, stage);
+            std::printf("%5d %7d %8.3f %9.3f %8.2f %10.1f %10.1f %10.1f %9.1f %9.1f %7.0f\n", stage,
+                        whole["frames"].get<int>(), own["p50"].get<double>(), own["mean"].get<double>(),
+                        own["p99"].get<double>(), whole["p50"].get<double>(), whole["p99"].get<double>(),
+                        whole["max"].get<double>(), work["p50"].get<double>(), work["p99"].get<double>(),
                         longestChange);
         }
     }
@@ -88,6 +102,7 @@ private:
     Clock::time_point lastPicture = Clock::now();
     StageTimes ownTimes;                   ///< The tick, its sounds' start and the draw list.
     StageTimes wholeTimes;                 ///< With drawing and presenting.
+    StageTimes workTimes;                  ///< The same in processor time.
     std::map<int, double> longestChanges;  ///< From the last picture of what was up before to the first one of this.
 };
 

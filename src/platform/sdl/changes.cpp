@@ -8,6 +8,20 @@
 namespace wumble::sdl {
 namespace {
 
+float areaOf(const Rect& box) {
+    return box.empty() ? 0 : box.width * box.height;
+}
+
+/// The pixels that the pieces paint within `box`, once for each piece that lies over them.
+float paintedWithin(std::span<const Piece> pieces, const Rect& box) {
+    float painted = 0;
+    for (const Piece& piece : pieces) {
+        if (!piece.pixels.overlaps(box)) continue;
+        painted += piece.inside.empty() ? areaOf(piece.pixels.intersection(box)) : paintedWithin(piece.inside, box);
+    }
+    return painted;
+}
+
 bool opensGroup(const draw::Command& command) {
     return std::holds_alternative<draw::BeginGlow>(command) || std::holds_alternative<draw::BeginMask>(command);
 }
@@ -67,15 +81,14 @@ void addDifferent(const DrawList& before, std::span<const Piece> was, const Draw
 
 /// Merges boxes that overlap where their bounding box adds at most `mostAdded` of the pixels that they cover.
 Region merged(Region boxes, float mostAdded) {
-    const auto area = [](const Rect& box) { return box.width * box.height; };
     // Each round looks at every pair once, so that many boxes cost their number squared, not cubed.
     for (bool again = true; again;) {
         again = false;
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             for (std::size_t j = i + 1; j < boxes.size();) {
                 const Rect both = boxes[i].united(boxes[j]);
-                const float covered = area(boxes[i]) + area(boxes[j]) - area(boxes[i].intersection(boxes[j]));
-                if (boxes[i].overlaps(boxes[j]) && area(both) <= covered * (1 + mostAdded)) {
+                const float covered = areaOf(boxes[i]) + areaOf(boxes[j]) - areaOf(boxes[i].intersection(boxes[j]));
+                if (boxes[i].overlaps(boxes[j]) && areaOf(both) <= covered * (1 + mostAdded)) {
                     boxes[i] = both;
                     boxes[j] = boxes.back();
                     boxes.pop_back();
@@ -185,6 +198,20 @@ Region disjoint(Region boxes) {
         apart.insert(apart.end(), rest.begin(), rest.end());
     }
     return apart.size() <= mostBoxes ? apart : merged(std::move(boxes), std::numeric_limits<float>::infinity());
+}
+
+bool changesCostLess(std::span<const Piece> pieces, const Region& changed, const Rect& view) {
+    // Measured on Mesa's software device over the whole game: a frame drawn whole clears its picture for nothing,
+    // while one drawn in boxes fills each box first and has the device fetch what it shows there, which costs about
+    // half a pixel painted for each pixel of the boxes; and each box costs about as much as painting this many pixels
+    // more, in the device's work for each batch of triangles sent to it.
+    constexpr float eachPixelOfTheBoxes = 0.5F;
+    constexpr float eachBox = 64 * 1024;
+    float inBoxes = 0;
+    for (const Rect& box : changed) {
+        inBoxes += paintedWithin(pieces, box) + eachPixelOfTheBoxes * areaOf(box) + eachBox;
+    }
+    return inBoxes < paintedWithin(pieces, view);
 }
 
 }  // namespace wumble::sdl

@@ -42,4 +42,8 @@ void addChanges(const DrawList& before, std::span<const Piece> was, const DrawLi
 /// Boxes that cover `boxes` and do not overlap, so that nothing is drawn twice.
 Region disjoint(Region boxes);
 
+/// Whether drawing the pieces again only within the boxes `changed` costs the device less than drawing them whole
+/// over `view`, reckoned in the pixels that each way paints.
+bool changesCostLess(std::span<const Piece> pieces, const Region& changed, const Rect& view);
+
 }  // namespace wumble::sdl

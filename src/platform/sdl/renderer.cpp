@@ -194,11 +194,8 @@ bool Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels, 
                                          [this](Commands piece) { return paintedBy(piece); });
     paintsChangesOnly = onLastPicture && lastFrame == pixels && lastView == view && lastScreen == screen.texture;
     changed = paintsChangesOnly ? changesSince(list, pieces) : Region{};
-    // Where most of the picture changed, a whole frame costs less than drawing its parts one by one.
-    constexpr float mostShareOfView = 0.6F;
-    float changedPixels = 0;
-    for (const Rect& part : changed) changedPixels += part.width * part.height;
-    if (!paintsChangesOnly || changedPixels > mostShareOfView * pixels.width * pixels.height) {
+    // Where the boxes of change are wide or many, a whole frame costs less than drawing them one by one.
+    if (!paintsChangesOnly || !changesCostLess(pieces, changed, covered(pixels))) {
         paintsChangesOnly = false;
         changed = {covered(pixels)};
     }
