@@ -4,15 +4,8 @@
 # Usage: covered_test.sh BUILD_FOLDER, on a display of its own, where nothing composes the windows.
 set -euo pipefail
 build=$1
-scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/surroundings.sh"
 export SDL_AUDIODRIVER=absent
-unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-
-fail() {
-    echo "FAILED: $1"
-    exit 1
-}
 
 # The game's processor time in clock ticks, over three seconds.
 usage() {

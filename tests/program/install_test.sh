@@ -2,10 +2,8 @@
 # The installed game finds its content from any folder.
 # Usage: install_test.sh BUILD_FOLDER, on a display of its own.
 set -euo pipefail
-scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/surroundings.sh"
 export SDL_AUDIODRIVER=dummy
-unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 cmake --install "$1" --prefix "$scratch/first"
 mv "$scratch/first" "$scratch/moved"

@@ -7,18 +7,11 @@
 # test holds no pictures or positions, and new artwork cannot break it.
 set -euo pipefail
 build=$1
-scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/surroundings.sh"
 export SDL_AUDIODRIVER=dummy
-unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 patience=120 # seconds for each step
 declare -A button
-
-fail() {
-    echo "FAILED: $1"
-    exit 1
-}
 
 ask() {
     echo "$*" >&"${playtest[1]}"

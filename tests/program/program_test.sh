@@ -3,16 +3,8 @@
 # Usage: program_test.sh BUILD_FOLDER, on a display of its own.
 set -euo pipefail
 build=$1
-scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/surroundings.sh"
 export SDL_AUDIODRIVER=absent
-unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-
-fail() {
-    echo "FAILED: $1"
-    cat "$scratch/errors"
-    exit 1
-}
 
 # expect STATUS TEXT COMMAND...: the command ends with that status, and has said that on standard error.
 expect() {
