@@ -8,12 +8,13 @@
 import {execFileSync, spawn} from 'node:child_process';
 import {existsSync, readFileSync} from 'node:fs';
 import {cp, mkdtemp} from 'node:fs/promises';
-import {availableParallelism, cpus, loadavg, tmpdir} from 'node:os';
+import {availableParallelism, cpus, loadavg} from 'node:os';
 import {dirname, join} from 'node:path';
 import {setTimeout as sleep} from 'node:timers/promises';
 import {fileURLToPath} from 'node:url';
 
 import {DesktopGame} from '../tests/web/support/desktop.mjs';
+import {scratchFolder} from '../tests/web/support/scratch.mjs';
 
 // Debian 12's Node.js 18 has no `import.meta.dirname`.
 const root = join(dirname(fileURLToPath(import.meta.url)), '..');
@@ -228,7 +229,7 @@ function report(floors, games) {
 }
 
 async function main() {
-  const scratch = await mkdtemp(join(tmpdir(), 'wumble-rest-'));
+  const scratch = await scratchFolder('rest');
   const {server, display} = await startDisplay();
   const programs = {game: join(build, 'wumblecat'), ...(compare ? {compared: compare} : {})};
   console.log(`${cpus()[0].model}, ${availableParallelism()} cores; display ${display}, ${screen.width} by ` +

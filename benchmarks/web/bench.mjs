@@ -14,8 +14,8 @@
 // route one tick a frame in the same rounds, and at the end is left alone on its screens beside this one
 // (rest.mjs). `--rest` measures only that.
 import {execFileSync} from 'node:child_process';
-import {cp, mkdtemp, readFile, writeFile} from 'node:fs/promises';
-import {availableParallelism, cpus, loadavg, tmpdir} from 'node:os';
+import {cp, readFile, writeFile} from 'node:fs/promises';
+import {availableParallelism, cpus, loadavg} from 'node:os';
 import {dirname, extname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {brotliCompressSync, gzipSync} from 'node:zlib';
@@ -24,6 +24,7 @@ import {launch, tablet} from '../../tests/web/support/browser.mjs';
 import {engines} from '../../tests/web/support/engines.mjs';
 import {soundWaitsForATap, until, withoutThePagesPolicy} from '../../tests/web/support/game.mjs';
 import {reportAtRest} from './rest.mjs';
+import {scratchFolder} from '../../tests/web/support/scratch.mjs';
 import {StaticHost} from '../../tests/web/support/server.mjs';
 import {listSite} from '../../tests/web/support/site.mjs';
 
@@ -143,7 +144,7 @@ async function cachedStart(browser) {
 /// until a tap, as tablets' browsers do and Firefox and WebKit do here, so that in all three the game's first picture
 /// comes with the hint hand that asks for that tap.
 async function siteThatNotesItsFirstPicture(site) {
-  const folder = await mkdtemp(join(tmpdir(), 'wumble-noted-'));
+  const folder = await scratchFolder('noted');
   await cp(site, folder, {recursive: true});
   await writeFile(join(folder, 'first-picture.js'), `(${watchFirstPicture})();\n(${soundWaitsForATap})();\n`);
   const page = join(folder, 'index.html');
@@ -355,7 +356,7 @@ async function startAndRoute(browser) {
   const comparedStart = process.env.COMPARE_START_SITE;
   reportStartsInEngines(await startsInEngines({this: site, ...(comparedStart ? {compared: comparedStart} : {})}));
 
-  const routeFile = join(await mkdtemp(join(tmpdir(), 'wumble-route-')), 'route.txt');
+  const routeFile = join(await scratchFolder('route'), 'route.txt');
   console.log(`\n${execFileSync(routeProgram, ['--write', routeFile], {encoding: 'utf8'}).trim()} on the route.`);
   const route = await readFile(routeFile, 'utf8');
   const page = [];
