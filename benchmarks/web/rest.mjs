@@ -2,8 +2,9 @@
 // starts: the graphics process, which draws the pages' WebGL and composes the pages, the pages' own and the services)
 // and the frames that the page draws each second, left alone for a while on the logo, the welcome screen, the level
 // selection, a tutorial card, a stage, the pause screen over it and the stage with the page hidden, beside a floor
-// page that draws 30 rectangles in WebGL on each animation frame. Each round measures the floor page and then the
-// game, in the same browser. `scripts/bench --web` runs it through bench.mjs.
+// page that draws 30 rectangles in WebGL on each animation frame, and a page that changes one small rectangle 12 times
+// a second, as often as the game's ticks come. Each round measures the floor pages and then the game, in the same
+// browser. `scripts/bench --web` runs it through bench.mjs.
 import {readdirSync, readFileSync} from 'node:fs';
 import {execFileSync} from 'node:child_process';
 import {setTimeout as sleep} from 'node:timers/promises';
@@ -49,26 +50,38 @@ function withoutOfflinePlay() {
   delete Navigator.prototype.serviceWorker;
 }
 
-const floorPage = `<!doctype html><body style="margin:0;overflow:hidden"><canvas></canvas><script>
+/// The floor page draws 30 rectangles over a cleared canvas on each animation frame that the browser gives it. The
+/// least that a page showing a picture 12 times a second can cost, as the game's ticks come, is that of a page that
+/// changes one small rectangle of a kept picture that often: `ticking` makes that page.
+const floorPage = ticking => `<!doctype html><body style="margin:0;overflow:hidden"><canvas></canvas><script>
 const canvas = document.querySelector('canvas');
 canvas.width = innerWidth * devicePixelRatio;
 canvas.height = innerHeight * devicePixelRatio;
 canvas.style.width = innerWidth + 'px';
 canvas.style.height = innerHeight + 'px';
-const gl = canvas.getContext('webgl');
+const ticking = ${ticking};
+const gl = canvas.getContext('webgl', ticking ? {preserveDrawingBuffer: true} : {});
 gl.enable(gl.SCISSOR_TEST);
 let frame = 0;
-function draw() {
+let due = 0;
+function rectangle(i, red) {
+  gl.scissor((i * 97 + frame * 5) % (canvas.width - 200), (i * 53) % (canvas.height - 200), 200, 200);
+  gl.clearColor(red, 0.5, 0.8, 1);
+  gl.clear(gl.COLOR_BUFFER_BIT);
+}
+function draw(time) {
+  requestAnimationFrame(draw);
   frame++;
+  if (ticking) {
+    if (time < due) return;
+    due = Math.max(due, time - 1000 / 12) + 1000 / 12;
+    rectangle(0, frame % 2);
+    return;
+  }
   gl.scissor(0, 0, canvas.width, canvas.height);
   gl.clearColor(1, 1, 1, 1);
   gl.clear(gl.COLOR_BUFFER_BIT);
-  for (let i = 0; i < 30; i++) {
-    gl.scissor((i * 97 + frame * 5) % (canvas.width - 200), (i * 53) % (canvas.height - 200), 200, 200);
-    gl.clearColor(i / 30, 0.5, 0.8, 1);
-    gl.clear(gl.COLOR_BUFFER_BIT);
-  }
-  requestAnimationFrame(draw);
+  for (let i = 0; i < 30; i++) rectangle(i, i / 30);
 }
 requestAnimationFrame(draw);
 </script>`;
@@ -123,11 +136,11 @@ async function measure(page) {
   return {...used, fps: (await page.evaluate(() => window.framesDrawn) - frames) / seconds};
 }
 
-async function floorRound(browser) {
+async function floorRound(browser, ticking = false) {
   const context = await browser.newContext({...tablet});
   await context.addInitScript(countFramesDrawn);
   const page = await context.newPage();
-  await page.setContent(floorPage);
+  await page.setContent(floorPage(ticking));
   await sleep(2000);
   const figures = await measure(page);
   await context.close();
@@ -185,15 +198,18 @@ const withSpread = values => `${median(values).toFixed(1)} (${Math.min(...values
 /// `sites` names the test builds of the site to measure, such as {game: 'build-web-test/site'}.
 export async function reportAtRest(browser, sites, runs) {
   const floors = [];
+  const floorsAtTicks = [];
   const games = Object.fromEntries(Object.keys(sites).map(name => [name, []]));
   for (let run = 0; run < runs; run++) {
     floors.push(await floorRound(browser));
+    floorsAtTicks.push(await floorRound(browser, true));
     for (const [name, site] of Object.entries(sites)) games[name].push(await gameRound(browser, site));
   }
   const rows = [['', 'the browser, % of a core', 'its graphics', 'its pages', 'frames drawn a second']];
   const line = (name, results) => rows.push([name, ...['cpu', 'graphics', 'pages', 'fps'].map(figure =>
     withSpread(results.map(result => result[figure])))]);
   line('floor page: 30 rectangles each frame', floors);
+  line('one small rectangle 12 times a second', floorsAtTicks);
   for (const [name, rounds] of Object.entries(games)) {
     for (const at of ['logo', 'welcome', 'selection', 'tutorial', 'stage', 'pause', 'hidden']) {
       line(`${name}: ${at}`, rounds.map(round => round[at]));
