@@ -12,7 +12,7 @@
 // and RUNS how many times each figure is measured. COMPARE_START_SITE, another build's site, has its first picture
 // measured in the three engines in the same rounds as SITE's. COMPARE_SITE, another test build's site, follows the
 // route one tick a frame in the same rounds, and at the end is left alone on its screens beside this one
-// (rest.mjs). `--rest` measures only that.
+// (rest.mjs). `--rest` measures only that, and `--start` only the first picture in the three engines.
 import {execFileSync} from 'node:child_process';
 import {cp, readFile, writeFile} from 'node:fs/promises';
 import {availableParallelism, cpus, loadavg} from 'node:os';
@@ -192,6 +192,11 @@ async function startsInEngines(sites) {
   return starts;
 }
 
+function sitesToStart() {
+  const compared = process.env.COMPARE_START_SITE;
+  return {this: site, ...(compared ? {compared} : {})};
+}
+
 function reportStartsInEngines(starts) {
   console.log(`\nNavigation to the first picture, the site kept, in the three engines side by side, ms, ` +
     `${runs} runs of each in turn (load ${loadavg().map(load => fixed(load)).join(' ')}):`);
@@ -333,8 +338,15 @@ function reportFrames(page, inARow, native, compared) {
     `most ${megabytes(median(used))} (${spread(used.map(bytes => bytes / 1e6))} MB).`);
 }
 
-/// The start and the route, then the page at rest; `--rest` measures only the page at rest.
+/// The start and the route, then the page at rest; `--rest` measures only the page at rest, `--start` only the
+/// first picture in the three engines.
 async function main() {
+  if (process.argv.includes('--start')) {
+    console.log(`${cpus()[0].model}, ${availableParallelism()} cores; load ${loadavg().map(load => fixed(load))
+      .join(' ')}; ${runs} runs.`);
+    reportStartsInEngines(await startsInEngines(sitesToStart()));
+    return;
+  }
   const browser = await launch(browserOptions);
   console.log(`${cpus()[0].model}, ${availableParallelism()} cores; Chromium ${browser.version()}, headless; ` +
     `load ${loadavg().map(load => fixed(load)).join(' ')}; ${runs} runs.`);
@@ -353,8 +365,7 @@ async function startAndRoute(browser) {
   const starts = [];
   for (let run = 0; run < runs; run++) starts.push(await cachedStart(browser));
   reportStart(starts);
-  const comparedStart = process.env.COMPARE_START_SITE;
-  reportStartsInEngines(await startsInEngines({this: site, ...(comparedStart ? {compared: comparedStart} : {})}));
+  reportStartsInEngines(await startsInEngines(sitesToStart()));
 
   const routeFile = join(await scratchFolder('route'), 'route.txt');
   console.log(`\n${execFileSync(routeProgram, ['--write', routeFile], {encoding: 'utf8'}).trim()} on the route.`);

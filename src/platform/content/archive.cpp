@@ -99,7 +99,7 @@ std::optional<std::vector<Archive::Entry>> readDirectory(int descriptor, off_t s
     }
     // Looked up by name, which the baker gives each entry alone.
     const auto byName = [](const Archive::Entry& a, const Archive::Entry& b) { return a.name < b.name; };
-    std::sort(entries.begin(), entries.end(), byName);
+    if (!std::is_sorted(entries.begin(), entries.end(), byName)) std::sort(entries.begin(), entries.end(), byName);
     const auto sameName = [](const Archive::Entry& a, const Archive::Entry& b) { return a.name == b.name; };
     if (std::adjacent_find(entries.begin(), entries.end(), sameName) != entries.end()) return std::nullopt;
     return entries;

@@ -339,8 +339,14 @@ Picture decodePicture(const json& record) {
     const std::int64_t cells = std::int64_t{mask.columns} * mask.rows;
     require(cells <= anyNumber && static_cast<std::size_t>(cells) <= bits.size() * 8,
             "a hit mask larger than its bits");
-    mask.solid.resize(static_cast<std::size_t>(mask.columns) * mask.rows);
-    for (std::size_t cell = 0; cell < mask.solid.size(); ++cell) mask.solid[cell] = (bits[cell / 8] >> cell % 8) & 1;
+    // Set cell by cell, the mask took the most of reading a picture: a byte of clear cells is passed over whole.
+    mask.solid.assign(static_cast<std::size_t>(mask.columns) * mask.rows, false);
+    for (std::size_t cell = 0; cell < mask.solid.size(); cell += 8) {
+        const std::uint8_t byte = bits[cell / 8];
+        for (std::size_t bit = 0; byte != 0 && bit < 8 && cell + bit < mask.solid.size(); ++bit) {
+            if ((byte >> bit) & 1) mask.solid[cell + bit] = true;
+        }
+    }
     return {record.at("name"), record.at("box"), std::move(mask), record.at("levels"), record.at("opaque")};
 }
 
