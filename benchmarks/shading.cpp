@@ -1,11 +1,14 @@
 // How many pixels each frame that is drawn again costs the device, on the screens where the child only looks: the
-// game is drawn on change at 1600 by 960 in the game's own renderer, as a window does, and the software device
-// counts the pixels that it shades. Run it with a display:
-//     xvfb-run build/shading
+// game is drawn on change at 1600 by 960 in the game's own renderer, over the picture that it keeps, as a window
+// does; the software device counts the pixels for which its shaders ran, and the processor time of all the program's
+// threads is taken for each frame drawn, until the device has finished it. It needs no display:
+//     build/shading
 
+#include <SDL.h>
 #include <time.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -13,8 +16,6 @@
 #include "platform/display/stage.h"
 #include "platform/sdl/canvas.h"
 #include "support/stories/whole_game.h"
-
-#include <SDL.h>
 
 namespace wumble {
 namespace {
@@ -32,7 +33,7 @@ double processorMilliseconds() {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-/// The device's count of the pixels its shaders ran for.
+/// The device's count of the pixels for which its shaders ran, in the context that the canvas made current.
 class ShadedPixels {
 public:
     ShadedPixels() {
@@ -78,8 +79,8 @@ public:
         child.wait(ticks);
         measuring = false;
         const double viewPixels = double{width} * height;
-        std::printf("%-10s %5d frames drawn of %5d; a frame drawn: %6.1f ms, %5.2f views shaded\n", name.c_str(),
-                    drawn, frames, drawn ? milliseconds / drawn : 0.0, drawn ? shaded / viewPixels / drawn : 0.0);
+        std::printf("%-10s %5d frames drawn of %5d; a frame drawn: %6.1f ms, %5.2f views shaded\n", name.c_str(), drawn,
+                    frames, drawn ? milliseconds / drawn : 0.0, drawn ? shaded / viewPixels / drawn : 0.0);
         std::fflush(stdout);
     }
 
