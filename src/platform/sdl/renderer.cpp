@@ -202,8 +202,12 @@ bool Renderer::draw(const DrawList& list, const Rect& view, const Rect& pixels, 
     if (background) {
         SDL_SetRenderDrawColor(device(), background->r, background->g, background->b, background->a);
         if (paintsChangesOnly) {
+            // Where an opaque picture or fill will paint over it, the background would not be seen: a clear would
+            // cost nothing, but a box must be filled like any shape.
+            Region bare = changed;
+            for (const Cover& cover : covers) subtract(bare, cover.pixels);
             SDL_SetRenderDrawBlendMode(device(), SDL_BLENDMODE_NONE);
-            for (const Rect& part : changed) {
+            for (const Rect& part : bare) {
                 const SDL_FRect box{part.x, part.y, part.width, part.height};
                 SDL_RenderFillRectF(device(), &box);
             }

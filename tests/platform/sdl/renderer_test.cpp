@@ -282,7 +282,7 @@ TEST_F(Rendering, ALargeBoxedGroupThatStandsStillIsDrawnFromAPictureThatFollowsI
 }
 
 TEST_F(Rendering, ACanvasDrawnAgainOnlyWhereTheListChangedLooksAsIfDrawnWhole) {
-    // In the game's view, over a canvas of a fifth of a pixel a unit.
+    // In the game's view, over a canvas of a pixel a unit, large enough that drawing in boxes can cost less.
     const auto spot = [&](Point at, float scale = 3) {
         return Sprite{picture, Matrix::placed(at, {scale, scale}, 30)};
     };
@@ -341,8 +341,8 @@ TEST_F(Rendering, ACanvasDrawnAgainOnlyWhereTheListChangedLooksAsIfDrawnWhole) {
          {photo({700, 100}), photo({700, 200}), photo({700, 300}), photo({700, 380})}},
     };
     for (const auto& [story, frames] : stories) {
-        Canvas kept(content, viewWidth / 5, viewHeight / 5);
-        Canvas drawnWhole(content, viewWidth / 5, viewHeight / 5);
+        Canvas kept(content, viewWidth, viewHeight);
+        Canvas drawnWhole(content, viewWidth, viewHeight);
         for (std::size_t frame = 0; frame < frames.size(); ++frame) {
             kept.drawChanges(frames[frame], white);
             drawnWhole.clear(white);
@@ -350,6 +350,21 @@ TEST_F(Rendering, ACanvasDrawnAgainOnlyWhereTheListChangedLooksAsIfDrawnWhole) {
             EXPECT_EQ(kept.pixels(), drawnWhole.pixels()) << story << ", frame " << frame;
         }
     }
+}
+
+TEST_F(Rendering, AChangedBoxGetsNoBackgroundWhereAnOpaquePictureWillPaintOverIt) {
+    // A card that claims to be opaque to its round corners, over a haze that makes a whole frame cost more than a
+    // box: where the box is not filled first, a corner keeps what the canvas showed there before.
+    Picture claims = *largePicture;
+    claims.opaqueBox = claims.box;
+    const Fill haze{viewRect, green, {}, 0.2F};
+    const Rect corner{340, 180, 12, 12};
+    const std::vector<DrawList> frames{{haze, haze, haze, Fill{corner, blue}},
+                                       {haze, haze, haze, Sprite{&claims, Matrix::placed({400, 240}, {0.5F, 0.5F})}}};
+    Canvas kept(content, viewWidth, viewHeight);
+    for (const DrawList& frame : frames) kept.drawChanges(frame, white);
+    EXPECT_EQ(kept.pixel(342, 182), blue) << "beneath the claimed cover";
+    EXPECT_EQ(kept.pixel(400, 240), red);
 }
 
 TEST_F(Rendering, TextThatIsTooLongWrapsAndShrinksIntoItsBox) {
