@@ -368,9 +368,13 @@ async function playInTurn(browser) {
     const round = {load: loadavg()[0], p99: {}};
     for (const [name, folder] of sites) {
       const report = await followInPage(browser, route, 1, folder);
-      round.p99[name] = Object.fromEntries(Object.entries(report.whole).map(([stage, figures]) => [stage, figures.p99]));
-      const sum = Object.values(round.p99[name]).reduce((total, p99) => total + p99, 0);
-      console.log(`Round ${run + 1}, ${name}: the stages' p99 add up to ${fixed(sum, 1)} ms (load ${fixed(loadavg()[0], 1)}).`);
+      const p99ByStage = Object.entries(report.whole).map(([stage, figures]) => [stage, figures.p99]);
+      round.p99[name] = Object.fromEntries(p99ByStage);
+      // As each run ends, so that a round cut short keeps what it measured.
+      const p99s = Object.values(round.p99[name]);
+      const sum = p99s.reduce((total, p99) => total + p99, 0);
+      console.log(`Round ${run + 1}, ${name}: the stages' p99 add up to ${fixed(sum, 1)} ms ` +
+        `(load ${fixed(loadavg()[0], 1)}): ${p99s.map(p99 => fixed(p99)).join(' ')}`);
     }
     round.loadAtEnd = loadavg()[0];
     rounds.push(round);
