@@ -13,6 +13,8 @@
 // measured in the three engines in the same rounds as SITE's. COMPARE_SITE, another test build's site, follows the
 // route one tick a frame in the same rounds, and at the end is left alone on its screens beside this one
 // (rest.mjs). `--rest` measures only that, and `--start` only the first picture in the three engines.
+// `--play [name=site ...]` measures only the page's whole frames along the route, one tick a frame, for each named test
+// site in turn in every round (by default this one and COMPARE_SITE's).
 import {execFileSync} from 'node:child_process';
 import {cp, readFile, writeFile} from 'node:fs/promises';
 import {availableParallelism, cpus, loadavg} from 'node:os';
@@ -351,12 +353,55 @@ async function main() {
   console.log(`${cpus()[0].model}, ${availableParallelism()} cores; Chromium ${browser.version()}, headless; ` +
     `load ${loadavg().map(load => fixed(load)).join(' ')}; ${runs} runs.`);
   try {
+    if (process.argv.includes('--play')) return await playInTurn(browser);
     if (!process.argv.includes('--rest')) await startAndRoute(browser);
     await reportAtRest(browser, {game: testSite, ...(compareSite ? {compared: compareSite} : {})}, runs);
   } finally {
     await browser.close();
   }
   console.log(`\nLoad at the end: ${loadavg().map(load => fixed(load)).join(' ')}.`);
+}
+
+/// The sites that `--play` names, or this one and the compared one.
+function sitesToPlay() {
+  const named = process.argv.slice(process.argv.indexOf('--play') + 1).filter(arg => arg.includes('='));
+  const pairs = named.map(arg => [arg.slice(0, arg.indexOf('=')), arg.slice(arg.indexOf('=') + 1)]);
+  return pairs.length ? pairs : [['this', testSite], ...(compareSite ? [['compared', compareSite]] : [])];
+}
+
+/// The page's whole frames in play, the sites in turn in each round, so that all meet the same load: each stage's
+/// p99 in every round, its sum over the stages, and how far the rounds of one site spread.
+async function playInTurn(browser) {
+  const sites = sitesToPlay();
+  const routeFile = join(await scratchFolder('route'), 'route.txt');
+  console.log(`\n${execFileSync(routeProgram, ['--write', routeFile], {encoding: 'utf8'}).trim()} on the route.`);
+  const route = await readFile(routeFile, 'utf8');
+  const rounds = [];
+  for (let run = 0; run < runs; run++) {
+    const round = {load: loadavg()[0], p99: {}};
+    for (const [name, folder] of sites) {
+      const report = await followInPage(browser, route, 1, folder);
+      const p99ByStage = Object.entries(report.whole).map(([stage, figures]) => [stage, figures.p99]);
+      round.p99[name] = Object.fromEntries(p99ByStage);
+      // As each run ends, so that a round cut short keeps what it measured.
+      const p99s = Object.values(round.p99[name]);
+      const sum = p99s.reduce((total, p99) => total + p99, 0);
+      console.log(`Round ${run + 1}, ${name}: the stages' p99 add up to ${fixed(sum, 1)} ms ` +
+        `(load ${fixed(loadavg()[0], 1)}): ${p99s.map(p99 => fixed(p99)).join(' ')}`);
+    }
+    round.loadAtEnd = loadavg()[0];
+    rounds.push(round);
+  }
+  const stages = Object.keys(rounds[0].p99[sites[0][0]]).map(Number).sort((a, b) => a - b);
+  const header = ['stage', ...sites.flatMap(([name]) => rounds.map((_, run) => `${name} ${run + 1}`))];
+  const rows = stages.map(stage => [stage, ...sites.flatMap(([name]) => rounds.map(round =>
+    fixed(round.p99[name][stage])))]);
+  const sums = sites.flatMap(([name]) => rounds.map(round =>
+    fixed(stages.reduce((total, stage) => total + round.p99[name][stage], 0), 1)));
+  console.log('\nThe page\'s whole frame\'s p99 in play by stage, ms, each site in each round:');
+  console.log(table([header, ...rows, ['sum', ...sums]]));
+  console.log(`Rounds' load at the start and the end: ${rounds.map(round =>
+    `${fixed(round.load, 1)}–${fixed(round.loadAtEnd, 1)}`).join(', ')}.`);
 }
 
 async function startAndRoute(browser) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <variant>
 
@@ -20,6 +21,46 @@ float paintedWithin(std::span<const Piece> pieces, const Rect& box) {
         painted += piece.inside.empty() ? areaOf(piece.pixels.intersection(box)) : paintedWithin(piece.inside, box);
     }
     return painted;
+}
+
+constexpr float eachPixelOfTheBoxes = 0.5F;
+constexpr float eachBox = 64 * 1024;
+
+/// What drawing the pieces again within `box` costs the device, in pixels painted. Measured on Mesa's software device
+/// over the whole game: a frame drawn whole clears its picture for nothing, while one drawn in boxes fills each box
+/// first and has the device fetch what it shows there, which costs about half a pixel painted for each pixel of the
+/// boxes; and each box costs about as much as painting this many pixels more, in the device's work for each batch of
+/// triangles sent to it.
+float costOfBox(std::span<const Piece> pieces, const Rect& box) {
+    return paintedWithin(pieces, box) + eachPixelOfTheBoxes * areaOf(box) + eachBox;
+}
+
+/// Makes two boxes one wherever that costs less than drawing them apart and the one overlaps no other, which would
+/// then be drawn twice.
+void joinWhereCheaper(std::span<const Piece> pieces, Region& boxes) {
+    std::vector<float> costs;
+    for (const Rect& box : boxes) costs.push_back(costOfBox(pieces, box));
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size();) {
+            const Rect both = boxes[i].united(boxes[j]);
+            const float apart = costs[i] + costs[j];
+            // The one box's own pixels alone rule most pairs out, without looking at what lies within.
+            bool cheaper = eachPixelOfTheBoxes * areaOf(both) + eachBox < apart;
+            for (std::size_t k = 0; cheaper && k < boxes.size(); ++k) {
+                cheaper = k == i || k == j || !boxes[k].overlaps(both);
+            }
+            const float joined = cheaper ? costOfBox(pieces, both) : apart;
+            if (joined < apart) {
+                boxes[i] = both;
+                costs[i] = joined;
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                costs.erase(costs.begin() + static_cast<std::ptrdiff_t>(j));
+                j = i + 1;  // The larger box may now be worth joining with one passed over.
+            } else {
+                ++j;
+            }
+        }
+    }
 }
 
 bool opensGroup(const draw::Command& command) {
@@ -51,7 +92,35 @@ std::span<const draw::Command> commandsOf(const DrawList& list, const Piece& pie
     return std::span(list).subspan(piece.from, length);
 }
 
+/// Mixes what places each command and which picture it shows: pieces that differ mostly differ there, and so most
+/// pairs of pieces that the search below looks at are told apart without comparing their commands.
+std::size_t signatureOf(std::span<const draw::Command> commands) {
+    std::size_t signature = commands.size();
+    const auto mix = [&](std::size_t value) { signature = (signature ^ value) * 0x100000001B3U; };
+    const auto mixNumber = [&](float number) { mix(std::hash<float>{}(number)); };
+    for (const draw::Command& command : commands) {
+        mix(command.index());
+        std::visit(
+            [&](const auto& item) {
+                if constexpr (requires { item.matrix; }) {
+                    for (const float number : {item.matrix.a, item.matrix.b, item.matrix.tx, item.matrix.ty}) {
+                        mixNumber(number);
+                    }
+                }
+                if constexpr (requires { item.picture; }) mix(std::hash<const void*>{}(item.picture));
+                if constexpr (requires { item.box; }) {
+                    for (const float number : {item.box.x, item.box.y, item.box.width, item.box.height}) {
+                        mixNumber(number);
+                    }
+                }
+            },
+            command);
+    }
+    return signature;
+}
+
 bool same(const DrawList& before, const Piece& was, const DrawList& now, const Piece& is) {
+    if (was.signature != is.signature) return false;
     const auto one = commandsOf(before, was, was.length);
     const auto two = commandsOf(now, is, is.length);
     return std::equal(one.begin(), one.end(), two.begin(), two.end());
@@ -112,6 +181,7 @@ std::vector<Piece> piecesOf(std::span<const draw::Command> commands, std::size_t
         Piece piece{offset + i, opensGroup(rest.front()) ? groupLength(rest) : 1};
         const auto group = rest.first(piece.length);
         piece.pixels = painted(group).intersection(clip);
+        piece.signature = signatureOf(group);
         if (std::holds_alternative<draw::BeginMask>(group.front())) {
             // While the shape stays, what it lets through changes only where what lies within does.
             const std::size_t header = shapeLength(group) + 2;
@@ -185,7 +255,7 @@ void addChanges(const DrawList& before, std::span<const Piece> was, const DrawLi
     addDifferent(before, was.subspan(wasFrom), now, is.subspan(isFrom), drawnWhole, changed);
 }
 
-Region disjoint(Region boxes) {
+Region disjoint(Region boxes, std::span<const Piece> pieces) {
     // Two boxes that overlap become one where that adds few pixels; two that overlap only at a corner or an edge would
     // become one far larger, so the later one loses what they share instead. But each box costs the drawing of all
     // that lies across it once more, so past a few boxes all that overlap become one.
@@ -197,20 +267,14 @@ Region disjoint(Region boxes) {
         for (const Rect& kept : apart) subtract(rest, kept);
         apart.insert(apart.end(), rest.begin(), rest.end());
     }
-    return apart.size() <= mostBoxes ? apart : merged(std::move(boxes), std::numeric_limits<float>::infinity());
+    Region fewer = apart.size() <= mostBoxes ? apart : merged(std::move(boxes), std::numeric_limits<float>::infinity());
+    joinWhereCheaper(pieces, fewer);
+    return fewer;
 }
 
 bool changesCostLess(std::span<const Piece> pieces, const Region& changed, const Rect& view) {
-    // Measured on Mesa's software device over the whole game: a frame drawn whole clears its picture for nothing,
-    // while one drawn in boxes fills each box first and has the device fetch what it shows there, which costs about
-    // half a pixel painted for each pixel of the boxes; and each box costs about as much as painting this many pixels
-    // more, in the device's work for each batch of triangles sent to it.
-    constexpr float eachPixelOfTheBoxes = 0.5F;
-    constexpr float eachBox = 64 * 1024;
     float inBoxes = 0;
-    for (const Rect& box : changed) {
-        inBoxes += paintedWithin(pieces, box) + eachPixelOfTheBoxes * areaOf(box) + eachBox;
-    }
+    for (const Rect& box : changed) inBoxes += costOfBox(pieces, box);
     return inBoxes < paintedWithin(pieces, view);
 }
 

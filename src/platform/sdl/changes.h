@@ -21,6 +21,7 @@ struct Piece {
     std::size_t length = 0;  ///< Its commands, its group's markers included.
     Rect pixels;
     std::size_t header = 0;     ///< Of a masked group: its opening, its shape and the marker after it.
+    std::size_t signature = 0;  ///< The same for equal pieces, and most often different for others.
     std::vector<Piece> inside;  ///< Of such a group.
 };
 
@@ -39,8 +40,9 @@ std::vector<Piece> piecesOf(std::span<const draw::Command> commands, std::size_t
 void addChanges(const DrawList& before, std::span<const Piece> was, const DrawList& now, std::span<const Piece> is,
                 const DrawnWhole& drawnWhole, Region& changed);
 
-/// Boxes that cover `boxes` and do not overlap, so that nothing is drawn twice.
-Region disjoint(Region boxes);
+/// Boxes that cover `boxes` and do not overlap, so that nothing is drawn twice; two of them become one where drawing
+/// the pieces within one costs less than within two.
+Region disjoint(Region boxes, std::span<const Piece> pieces);
 
 /// Whether drawing the pieces again only within the boxes `changed` costs the device less than drawing them whole
 /// over `view`, reckoned in the pixels that each way paints.

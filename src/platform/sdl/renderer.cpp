@@ -631,7 +631,8 @@ void Renderer::triangles(SDL_Texture* texture, std::span<const SDL_Vertex> corne
 
 void Renderer::drawChanged(SDL_Texture* texture, std::span<const SDL_Vertex> corners) {
     // The same triangles, with only the pixels that may change let through, come out as drawn whole there. Each box
-    // is sent only the triangles that reach it.
+    // is sent only the triangles that reach it: each triangle's reach is found once, not once for each box, and a
+    // batch that lies within one box goes to it as it is.
     const auto reachOf = [](std::span<const SDL_Vertex> some) {
         Point least{some.front().position.x, some.front().position.y};
         Point most = least;
@@ -641,27 +642,32 @@ void Renderer::drawChanged(SDL_Texture* texture, std::span<const SDL_Vertex> cor
         }
         return covered({least.x, least.y, most.x - least.x, most.y - least.y});
     };
+    triangleReaches.clear();
+    for (std::size_t first = 0; first + 3 <= corners.size(); first += 3) {
+        triangleReaches.push_back(reachOf(corners.subspan(first, 3)));
+    }
+    // The clip stays at the last box: each batch sets its own, and batches that go one after another to the same box
+    // then reach the device together, as they would in a whole frame.
     const Rect reach = reachOf(corners).intersection(boundClip);
-    bool clipped = false;
     for (const Rect& part : changed) {
         const Rect box = part.intersection(reach);
         if (box.empty()) continue;
-        inBox.clear();
-        for (std::size_t first = 0; first + 3 <= corners.size(); first += 3) {
-            const auto triangle = corners.subspan(first, 3);
-            if (reachOf(triangle).overlaps(box)) inBox.insert(inBox.end(), triangle.begin(), triangle.end());
+        std::span<const SDL_Vertex> sent = corners;
+        if (box != reach) {
+            inBox.clear();
+            for (std::size_t triangle = 0; triangle < triangleReaches.size(); ++triangle) {
+                if (!triangleReaches[triangle].overlaps(box)) continue;
+                const auto each = corners.subspan(triangle * 3, 3);
+                inBox.insert(inBox.end(), each.begin(), each.end());
+            }
+            if (inBox.empty()) continue;
+            sent = inBox;
         }
-        if (inBox.empty()) continue;
         const SDL_Rect clip{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
                             static_cast<int>(box.height)};
         SDL_RenderSetClipRect(device(), &clip);
-        SDL_RenderGeometry(device(), texture, inBox.data(), static_cast<int>(inBox.size()), nullptr, 0);
-        clipped = true;
+        SDL_RenderGeometry(device(), texture, sent.data(), static_cast<int>(sent.size()), nullptr, 0);
     }
-    if (!clipped) return;
-    const SDL_Rect clip{static_cast<int>(boundClip.x), static_cast<int>(boundClip.y), static_cast<int>(boundClip.width),
-                        static_cast<int>(boundClip.height)};
-    SDL_RenderSetClipRect(device(), &clip);
 }
 
 Rect Renderer::paintedBy(Commands piece) {
@@ -708,7 +714,7 @@ Region Renderer::changesSince(const DrawList& list, std::span<const Piece> piece
     addChanges(
         lastList, lastPieces, list, pieces, [this](const Piece& group) { return wasDrawnFromPicture(group); }, changes);
     addPicturesTaken(list, pieces, changes);
-    return disjoint(std::move(changes));
+    return disjoint(std::move(changes), pieces);
 }
 
 void Renderer::addPicturesTaken(const DrawList& list, std::span<const Piece> pieces, Region& changes) {

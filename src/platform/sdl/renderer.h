@@ -128,6 +128,7 @@ private:
     Outline outline;                     ///< Of the bound target, in its texture's pixels.
     std::vector<SDL_Vertex> cutCorners;  ///< Kept for its memory.
     std::vector<SDL_Vertex> inBox;       ///< The same.
+    std::vector<Rect> triangleReaches;   ///< The same.
     std::vector<Texture> spareLayers;
     bool usedLayers = false;                  ///< In this frame.
     SDL_Texture* screenTexture = nullptr;     ///< What this frame draws on, besides layers.

@@ -53,5 +53,49 @@ TEST(ChangedFrames, AreDrawnInBoxesOnlyWhereThatCostsLessThanTheWholeFrame) {
     }
 }
 
+float areaOf(const Rect& box) {
+    return box.empty() ? 0 : box.width * box.height;
+}
+
+/// That `apart` covers every pixel of `boxes` once.
+void expectEachPixelOnce(const Region& boxes, const Region& apart, const char* story) {
+    for (std::size_t i = 0; i < apart.size(); ++i) {
+        for (std::size_t j = i + 1; j < apart.size(); ++j) EXPECT_FALSE(apart[i].overlaps(apart[j])) << story;
+    }
+    for (const Rect& box : boxes) {
+        float kept = 0;
+        for (const Rect& each : apart) kept += areaOf(box.intersection(each));
+        EXPECT_EQ(kept, areaOf(box)) << story;
+    }
+}
+
+TEST(ChangedFrames, NearBoxesAreDrawnAsOneWhereThatCostsLessAndNoPixelIsDrawnTwice) {
+    const Rect left{100, 100, 40, 40};
+    const Rect near{160, 100, 40, 40};
+    const Rect wide{400, 100, 40, 40};
+    std::vector<Piece> deep = overBackground({});
+    for (int layer = 0; layer < 7; ++layer) deep.push_back(pieceOver(view));
+    const struct {
+        const char* story;
+        std::vector<Piece> pieces;
+        Region boxes;
+        std::size_t count;
+    } cases[] = {
+        {"two specks side by side", overBackground({}), {left, near}, 1},
+        {"two specks across the view", overBackground({}), {{0, 0, 40, 40}, {1500, 900, 40, 40}}, 2},
+        {"two specks a little apart over a shallow picture", overBackground({}), {left, wide}, 1},
+        {"the same over a deep one", deep, {left, wide}, 2},
+        {"two specks with a tall box across the gap",
+         overBackground({}),
+         {left, {300, 100, 40, 40}, {180, 0, 40, 960}},
+         3},
+    };
+    for (const auto& [story, pieces, boxes, count] : cases) {
+        const Region apart = disjoint(boxes, pieces);
+        EXPECT_EQ(apart.size(), count) << story;
+        expectEachPixelOnce(boxes, apart, story);
+    }
+}
+
 }  // namespace
 }  // namespace wumble::sdl
