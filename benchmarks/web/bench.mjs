@@ -237,6 +237,13 @@ async function followInPage(browser, route, ticksPerFrame, site = testSite) {
   }
 }
 
+/// The route that the native build writes, in a file of its own and as text for the page.
+async function writeTheRoute() {
+  const routeFile = join(await scratchFolder('route'), 'route.txt');
+  console.log(`\n${execFileSync(routeProgram, ['--write', routeFile], {encoding: 'utf8'}).trim()} on the route.`);
+  return {routeFile, route: await readFile(routeFile, 'utf8')};
+}
+
 function followNatively(routeFile) {
   return JSON.parse(execFileSync(routeProgram, [routeFile], {encoding: 'utf8'}));
 }
@@ -373,9 +380,7 @@ function sitesToPlay() {
 /// p99 in every round, its sum over the stages, and how far the rounds of one site spread.
 async function playInTurn(browser) {
   const sites = sitesToPlay();
-  const routeFile = join(await scratchFolder('route'), 'route.txt');
-  console.log(`\n${execFileSync(routeProgram, ['--write', routeFile], {encoding: 'utf8'}).trim()} on the route.`);
-  const route = await readFile(routeFile, 'utf8');
+  const {route} = await writeTheRoute();
   const rounds = [];
   for (let run = 0; run < runs; run++) {
     const round = {load: loadavg()[0], p99: {}};
@@ -412,9 +417,7 @@ async function startAndRoute(browser) {
   reportStart(starts);
   reportStartsInEngines(await startsInEngines(sitesToStart()));
 
-  const routeFile = join(await scratchFolder('route'), 'route.txt');
-  console.log(`\n${execFileSync(routeProgram, ['--write', routeFile], {encoding: 'utf8'}).trim()} on the route.`);
-  const route = await readFile(routeFile, 'utf8');
+  const {routeFile, route} = await writeTheRoute();
   const page = [];
   const inARow = [];
   const native = [];
