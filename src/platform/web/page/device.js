@@ -161,9 +161,11 @@ const wumbleDevice = (() => {
 
   return {
     /// Whether the game may play on now; it is drawn but stands still while it may not. Until the first tap, the
-    /// game's hint hand asks for it.
+    /// game's hint hand asks for it, over the game's first picture: shown with the bare paper before it, the hand
+    /// would hold that picture back, since WebKit then gives no frame until it has composed the page with the hand, a
+    /// tenth of a second at a tablet's density here. The game stands still under the hand, so nothing waits on it.
     mayPlay() {
-      const waitsForTap = soundWaits() && soundAskedAt === null;
+      const waitsForTap = soundWaits() && soundAskedAt === null && canvas().classList.contains('drawn');
       document.getElementById('tap').hidden = !waitsForTap;
       return !isTurnedAway() && !soundWaits() && dialog === null;
     },
