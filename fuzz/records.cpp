@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case fuzz::Record::index: readsIndex(record); break;
         case fuzz::Record::clip:
             roundTrip(
-                record, [](const nlohmann::json& clip) { return unit::decodeClip(clip, links); },
+                record, [](const unit::Record& clip) { return unit::decodeClip(clip, links); },
                 [](const ClipDefinition& clip) { return unit::encode(clip, storeStances); });
             break;
         case fuzz::Record::picture:

@@ -201,7 +201,9 @@ std::string packed(const Raster& raster) {
 
 Raster unpacked(const std::string& bytes) {
     const auto record = nlohmann::json::from_cbor(bytes);
-    return {unit::decodePicture(record.at("picture")), record.at("ink"), record.at("images")};
+    const std::string picture = unit::pack(record.at("picture"));
+    return {unit::decodePicture(unit::parse({reinterpret_cast<const std::uint8_t*>(picture.data()), picture.size()})),
+            record.at("ink"), record.at("images")};
 }
 
 void addTexture(Raster& raster, PictureLevel& level, Bitmap& texture) {

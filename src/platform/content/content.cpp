@@ -8,6 +8,7 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/content/archive.h"
@@ -19,13 +20,11 @@
 namespace wumble {
 namespace {
 
-using nlohmann::json;
-
 template <class T>
 using ByName = std::map<std::string, T, std::less<>>;
 
 struct Unit {
-    json record(const std::string& file) const {
+    unit::Record record(const std::string& file) const {
         const Content::Bytes bytes = archive->read(file);
         if (bytes.empty()) throw unit::BadRecord("it is missing");
         return unit::parse(bytes);
@@ -74,7 +73,7 @@ public:
     /// Throws at the first lie in the clip or in what it holds.
     void clip(const std::string& name) {
         if (grown.contains(name)) return;
-        read(unit::clipFile(name), [&](const json& record) {
+        read(unit::clipFile(name), [&](const unit::Record& record) {
             unit::decodeClip(record, links);
             grown.emplace(name, instancesOf(record));
         });
@@ -88,7 +87,7 @@ public:
     }
 
 private:
-    void read(const std::string& file, const std::function<void(const json&)>& decode) {
+    void read(const std::string& file, const std::function<void(const unit::Record&)>& decode) {
         // Clips nest a few deep; one that held itself, through others or not, would be read without end.
         constexpr std::size_t mostDepth = 64;
         const bool holdsItself = ranges::find(opening, file) != opening.end();
@@ -100,11 +99,11 @@ private:
     }
 
     /// Counted once for each class, from what each clip that it places grows into: placing multiplies.
-    std::int64_t instancesOf(const json& record) const {
+    std::int64_t instancesOf(const unit::Record& record) const {
         std::int64_t instances = 1;
-        for (const json& child : record.at("children")) {
-            const bool isClip = !child.contains("picture") && child.contains("clip");
-            instances += isClip ? grown.at(child.at("clip").get<std::string>()) : 1;
+        for (const unit::Item& child : record.root().at("children").list()) {
+            const std::optional<unit::Item> clip = child.contains("picture") ? std::nullopt : child.find("clip");
+            instances += clip ? grown.at(std::string(clip->text())) : 1;
             if (instances > budget::instances)
                 throw unit::BadRecord("a class that grows beyond the budget's instances");
         }
@@ -122,7 +121,8 @@ private:
 
     const Picture* picture(const std::string& name) {
         if (!checked.contains(unit::pictureFile(name))) {
-            read(unit::pictureFile(name), [this](const json& record) { checkBands(unit::decodePicture(record)); });
+            read(unit::pictureFile(name),
+                 [this](const unit::Record& record) { checkBands(unit::decodePicture(record)); });
             checked.insert(unit::pictureFile(name));
         }
         return &anyPicture;

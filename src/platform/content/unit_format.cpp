@@ -25,23 +25,6 @@ static_assert(std::endian::native == std::endian::little && sizeof(Stance) == 7 
 
 namespace {
 
-/// The value as a `T`, which it must be: a fraction, or a number that `T` cannot hold, is a lie.
-template <std::integral T>
-T whole(const json& value) {
-    const bool fits = value.is_number_unsigned()  ? std::in_range<T>(value.get<std::uint64_t>())
-                      : value.is_number_integer() ? std::in_range<T>(value.get<std::int64_t>())
-                                                  : false;
-    if (!fits) throw unit::BadRecord("not a whole number in range: " + value.dump());
-    return static_cast<T>(value.get<std::int64_t>());
-}
-
-template <std::integral T>
-T whole(const json& value, T least, T most) {
-    const T number = whole<T>(value);
-    if (number < least || number > most) throw unit::BadRecord("out of range: " + value.dump());
-    return number;
-}
-
 void require(bool holds, const char* what) {
     if (!holds) throw unit::BadRecord(what);
 }
@@ -52,42 +35,62 @@ void to_json(json& record, const Rect& box) {
     record = {box.x, box.y, box.width, box.height};
 }
 
-void from_json(const json& record, Rect& box) {
-    box = {record.at(0), record.at(1), record.at(2), record.at(3)};
+static Rect boxOf(const unit::Item& item) {
+    const auto side = [&](std::size_t index) { return static_cast<float>(item.at(index).number()); };
+    const Rect box{side(0), side(1), side(2), side(3)};
     // Within these, no sum of a box's sides, nor its product with a stance, runs beyond all numbers.
     const std::array sides{box.x, box.y, box.width, box.height};
     require(ranges::all_of(sides, [](float side) { return std::abs(side) <= budget::farthest; }),
             "a box beyond the view's surroundings");
+    return box;
 }
 
-// Hand-written rather than generated, so that reading checks each number.
+// Read by hand, so that reading checks each number.
 
 static void to_json(json& record, const Colour& colour) {
     record = {{"red", colour.red}, {"green", colour.green}, {"blue", colour.blue}};
 }
 
-static void from_json(const json& record, Colour& colour) {
-    colour = {whole<std::uint8_t>(record.at("red")), whole<std::uint8_t>(record.at("green")),
-              whole<std::uint8_t>(record.at("blue"))};
+static Colour colourOf(const unit::Item& item) {
+    return {item.at("red").whole<std::uint8_t>(), item.at("green").whole<std::uint8_t>(),
+            item.at("blue").whole<std::uint8_t>()};
 }
 
 static void to_json(json& record, const FrameLabel& label) {
     record = {{"frame", label.frame}, {"name", label.name}};
 }
 
-static void from_json(const json& record, FrameLabel& label) {
-    label = {whole<int>(record.at("frame")), record.at("name")};
+static FrameLabel labelOf(const unit::Item& item) {
+    return {item.at("frame").whole<int>(), std::string(item.at("name").text())};
 }
 
 static void to_json(json& record, const FrameLoop& loop) {
     record = {{"frame", loop.frame}, {"playFrom", loop.playFrom}};
 }
 
-static void from_json(const json& record, FrameLoop& loop) {
-    loop = {whole<int>(record.at("frame")), whole<int>(record.at("playFrom"))};
+static FrameLoop loopOf(const unit::Item& item) {
+    return {item.at("frame").whole<int>(), item.at("playFrom").whole<int>()};
 }
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Taps, self, children)
+static void to_json(json& record, const Taps& taps) {
+    record = {{"self", taps.self}, {"children", taps.children}};
+}
+
+static Taps tapsOf(const unit::Item& item) {
+    return {item.at("self").flag(), item.at("children").flag()};
+}
+
+/// Each item of a list, as `read` makes it.
+template <class Read>
+static auto listOf(const unit::Item& item, Read read) {
+    std::vector<decltype(read(item))> all;
+    for (const unit::Item& each : item.list()) all.push_back(read(each));
+    return all;
+}
+
+static std::string textOf(const unit::Item& item) {
+    return std::string(item.text());
+}
 
 /// Patches are many, so they too are stored as they lie in memory.
 static void to_json(json& record, const PictureLevel& level) {
@@ -121,14 +124,15 @@ void checkPatches(const PictureLevel& level) {
 
 }  // namespace
 
-static void from_json(const json& record, PictureLevel& level) {
-    const auto& bytes = record.at(2).get_binary();
+static PictureLevel levelOf(const unit::Item& item) {
+    const std::span<const std::uint8_t> bytes = item.at(2).bytes();
     require(bytes.size() % sizeof(Patch) == 0, "a patch cut off");
     std::vector<Patch> patches(bytes.size() / sizeof(Patch));
     if (!patches.empty()) std::memcpy(patches.data(), bytes.data(), patches.size() * sizeof(Patch));
-    level = {whole(record.at(0), 1, mostSide), whole(record.at(1), 1, mostSide), std::move(patches),
-             whole(record.at(3), 0, mostSide), whole(record.at(4), 0, mostSide), record.at(5)};
+    PictureLevel level{item.at(0).whole(1, mostSide), item.at(1).whole(1, mostSide), std::move(patches),
+                       item.at(3).whole(0, mostSide), item.at(4).whole(0, mostSide), listOf(item.at(5), textOf)};
     checkPatches(level);
+    return level;
 }
 
 namespace unit {
@@ -137,10 +141,11 @@ namespace {
 /// Raise this with every change to the format: older files then fail to load.
 constexpr std::uint64_t formatVersion = 3;
 
-template <class T>
-std::optional<T> optionalAt(const json& record, const char* key) {
-    const auto value = record.find(key);
-    return value == record.end() ? std::nullopt : std::optional(value->get<T>());
+/// The item under `key` as `read` makes it, where the map has one.
+template <class Read>
+auto optionalAt(const Item& record, std::string_view key, Read read) {
+    const std::optional<Item> item = record.find(key);
+    return item ? std::optional(read(*item)) : std::nullopt;
 }
 
 void encodeContent(json& record, const ClipDefinition* clip) {
@@ -165,20 +170,20 @@ void encodeContent(json& record, const Area& area) {
     if (area.colour) record["colour"] = *area.colour;
 }
 
-decltype(Placement::content) decodeContent(const json& record, const Links& links) {
+decltype(Placement::content) decodeContent(const Item& record, const Links& links) {
     const auto found = [](const auto* definition) {
         require(definition != nullptr, "a child that the unit lacks");
         return definition;
     };
-    if (record.contains("picture")) return found(links.picture(record.at("picture")));
-    if (record.contains("clip")) return found(links.clip(record.at("clip")));
-    if (!record.contains("text")) return Area{record.at("box"), optionalAt<Colour>(record, "colour")};
-    TextField field{record.at("text"),
-                    record.at("box"),
-                    record.at("size"),
-                    record.at("colour"),
-                    optionalAt<Colour>(record, "outline"),
-                    static_cast<Align>(whole<std::uint8_t>(record.at("align"), 0, 2))};
+    if (const auto picture = record.find("picture")) return found(links.picture(textOf(*picture)));
+    if (const auto clip = record.find("clip")) return found(links.clip(textOf(*clip)));
+    if (!record.contains("text")) return Area{boxOf(record.at("box")), optionalAt(record, "colour", colourOf)};
+    TextField field{textOf(record.at("text")),
+                    boxOf(record.at("box")),
+                    static_cast<float>(record.at("size").number()),
+                    colourOf(record.at("colour")),
+                    optionalAt(record, "outline", colourOf),
+                    static_cast<Align>(record.at("align").whole<std::uint8_t>(0, 2))};
     // The lettering is set, and shrunk to fit, at this size and length.
     require(field.size >= budget::leastTextSize && field.size <= budget::textSize, "text of a size out of range");
     require(field.text.size() <= budget::textBytes, "a text too long");
@@ -196,17 +201,17 @@ json encodePlacement(const Placement& placement, const StanceStore& store) {
     return record;
 }
 
-Placement decodePlacement(const json& record, const Links& links) {
-    const json& run = record.at("run");
-    const int firstFrame = whole(run.at(0), 1, std::numeric_limits<int>::max());
-    return {.name = record.value("name", ""),
+Placement decodePlacement(const Item& record, const Links& links) {
+    const Item run = record.at("run");
+    const int firstFrame = run.at(0).whole(1, std::numeric_limits<int>::max());
+    return {.name = optionalAt(record, "name", textOf).value_or(""),
             .content = decodeContent(record, links),
             .firstFrame = firstFrame,
-            .lastFrame = whole(run.at(1), firstFrame, std::numeric_limits<int>::max()),
-            .stances = links.stances(whole<std::size_t>(run.at(2)), whole<std::size_t>(run.at(3))),
+            .lastFrame = run.at(1).whole(firstFrame, std::numeric_limits<int>::max()),
+            .stances = links.stances(run.at(2).whole<std::size_t>(), run.at(3).whole<std::size_t>()),
             .hidden = record.contains("hidden"),
-            .taps = record.value("taps", Taps{}),
-            .mask = record.value("mask", "")};
+            .taps = optionalAt(record, "taps", tapsOf).value_or(Taps{}),
+            .mask = optionalAt(record, "mask", textOf).value_or("")};
 }
 
 /// A loop that played from the frame of another loop could go round for good, within a single tick.
@@ -256,39 +261,186 @@ std::optional<Head> headAt(std::span<const std::uint8_t> bytes, std::size_t& at)
     return head;
 }
 
-/// Whether the bytes hold one CBOR item made as records are: every length given up front, no tags, nesting a few
-/// levels deep at most, no more items than the budget's, and fractions that floats hold. The JSON library reads CBOR
-/// depth-first, and so recursively: what it reads must be known to be shallow.
-bool isPlainRecord(std::span<const std::uint8_t> bytes) {
-    constexpr std::size_t mostDepth = 32;
-    std::vector<std::uint64_t> itemsLeft{1};  // In each array or map that is open, outermost first.
-    std::size_t at = 0;
-    std::size_t items = 0;
-    while (!itemsLeft.empty()) {
-        if (itemsLeft.back() == 0) {
-            itemsLeft.pop_back();
-            continue;
-        }
-        --itemsLeft.back();
-        if (++items > budget::recordItems) return false;
-        const std::optional<Head> head = headAt(bytes, at);
-        if (!head) return false;
-        // Text, bytes, arrays and maps say how long they are; each item of an array or map takes a byte at least.
-        const bool holds = head->major >= 2 && head->major <= 5;
-        if (holds && head->argument > bytes.size() - at) return false;
-        if (head->major == 2 || head->major == 3) {
-            at += head->argument;
-        } else if (head->major == 4 || head->major == 5) {
-            if (itemsLeft.size() == mostDepth) return false;
-            itemsLeft.push_back(head->major == 4 ? head->argument : 2 * head->argument);
-        } else if (head->major == 6 || (head->major == 7 && !fitsFloat(head->info, head->argument))) {
-            return false;
-        }
+/// A half's, a float's or a double's bits as a double.
+double fraction(std::uint8_t info, std::uint64_t bits) {
+    if (info == 25) {
+        const int exponent = static_cast<int>(bits >> 10 & 0x1F);
+        const double mantissa = static_cast<double>(bits & 0x3FF);
+        const double size = exponent == 0 ? std::ldexp(mantissa, -24) : std::ldexp(mantissa + 1024, exponent - 25);
+        return bits & 0x8000 ? -size : size;
     }
-    return at == bytes.size();
+    if (info == 26) {
+        float number = 0;
+        const auto narrow = static_cast<std::uint32_t>(bits);
+        std::memcpy(&number, &narrow, sizeof(number));
+        return number;
+    }
+    double number = 0;
+    std::memcpy(&number, &bits, sizeof(number));
+    return number;
+}
+
+// Kinds of item.
+constexpr std::uint8_t bytesMajor = 2;
+constexpr std::uint8_t textMajor = 3;
+constexpr std::uint8_t listMajor = 4;
+constexpr std::uint8_t mapMajor = 5;
+constexpr std::uint8_t tagMajor = 6;
+constexpr std::uint8_t simpleMajor = 7;
+constexpr std::uint8_t falseValue = 20;
+constexpr std::uint8_t trueValue = 21;
+constexpr std::uint8_t nullValue = 22;
+
+/// Whether an item that holds no other is as records have them: no tag, no simple value but true, false and null, and
+/// no fraction beyond what floats hold.
+bool isPlainScalar(const Head& head) {
+    if (head.major == tagMajor) return false;
+    if (head.major != simpleMajor) return true;
+    if (head.info >= 25) return fitsFloat(head.info, head.argument);
+    return head.info >= falseValue && head.info <= nullValue;
 }
 
 }  // namespace
+
+/// Finds every item, depth first, where the bytes hold one CBOR item made as records are: every length given up front,
+/// no tags, texts for keys, nesting a few levels deep at most, no more items than the budget's, and fractions that
+/// floats hold.
+Record parse(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > budget::recordBytes) throw BadRecord("a record beyond the budget's size");
+    const auto lie = [] { return BadRecord("not a record, or not one as the baker writes them"); };
+    constexpr std::size_t mostDepth = 32;
+    Record record;
+    record.bytes.assign(bytes.begin(), bytes.end());
+    /// In each list or map that is open, outermost first: its entry, and how many items it has yet to hold.
+    struct Open {
+        std::uint32_t entry;
+        std::uint64_t itemsLeft;
+    };
+    std::vector<Open> open;
+    std::size_t at = 0;
+    do {
+        if (!open.empty() && open.back().itemsLeft == 0) {
+            record.entries[open.back().entry].end = static_cast<std::uint32_t>(record.entries.size());
+            open.pop_back();
+            continue;
+        }
+        const bool isKey =
+            !open.empty() && record.entries[open.back().entry].major == mapMajor && open.back().itemsLeft % 2 == 0;
+        if (!open.empty()) --open.back().itemsLeft;
+        if (record.entries.size() == budget::recordItems) throw lie();
+        const std::optional<Head> head = headAt(bytes, at);
+        if (!head || (isKey && head->major != textMajor)) throw lie();
+        const auto here = static_cast<std::uint32_t>(record.entries.size());
+        record.entries.push_back({head->major, head->info, head->argument, static_cast<std::uint32_t>(at), here + 1});
+        // Texts, bytes, lists and maps say how long they are; each item of a list or map takes a byte at least.
+        if (head->major >= bytesMajor && head->major <= mapMajor && head->argument > bytes.size() - at) throw lie();
+        if (head->major == bytesMajor || head->major == textMajor) {
+            at += head->argument;
+        } else if (head->major == listMajor || head->major == mapMajor) {
+            if (open.size() == mostDepth) throw lie();
+            open.push_back({here, head->major == listMajor ? head->argument : 2 * head->argument});
+        } else if (!isPlainScalar(*head)) {
+            throw lie();
+        }
+    } while (!open.empty());
+    if (at != bytes.size()) throw lie();
+    return record;
+}
+
+bool Item::isMap() const {
+    return record->entries[index].major == mapMajor;
+}
+
+std::uint32_t Item::next() const {
+    return record->entries[index].end;
+}
+
+std::optional<Item> Item::find(std::string_view key) const {
+    require(isMap(), "not a map");
+    for (std::uint32_t entry = index + 1; entry < next();) {
+        const Item name(*record, entry);
+        const Item value(*record, name.next());
+        if (name.text() == key) return value;
+        entry = value.next();
+    }
+    return std::nullopt;
+}
+
+Item Item::at(std::string_view key) const {
+    const std::optional<Item> item = find(key);
+    if (!item) throw BadRecord("no " + std::string(key));
+    return *item;
+}
+
+std::vector<Item> Item::list() const {
+    require(record->entries[index].major == listMajor, "not a list");
+    std::vector<Item> items;
+    for (std::uint32_t entry = index + 1; entry < next(); entry = items.back().next())
+        items.push_back({*record, entry});
+    return items;
+}
+
+Item Item::at(std::size_t place) const {
+    require(record->entries[index].major == listMajor, "not a list");
+    std::uint32_t entry = index + 1;
+    for (; place > 0 && entry < next(); --place) entry = record->entries[entry].end;
+    require(entry < next(), "a list too short");
+    return {*record, entry};
+}
+
+std::vector<std::pair<std::string_view, Item>> Item::entries() const {
+    require(isMap(), "not a map");
+    std::vector<std::pair<std::string_view, Item>> all;
+    for (std::uint32_t entry = index + 1; entry < next();) {
+        const Item name(*record, entry);
+        all.emplace_back(name.text(), Item(*record, name.next()));
+        entry = all.back().second.next();
+    }
+    return all;
+}
+
+std::string_view Item::text() const {
+    const Record::Entry& entry = record->entries[index];
+    require(entry.major == textMajor, "not a text");
+    // Within the record's bytes, as reading it found.
+    return {reinterpret_cast<const char*>(record->bytes.data()) + entry.at, static_cast<std::size_t>(entry.argument)};
+}
+
+std::span<const std::uint8_t> Item::bytes() const {
+    const Record::Entry& entry = record->entries[index];
+    require(entry.major == bytesMajor, "not bytes");
+    return {record->bytes.data() + entry.at, static_cast<std::size_t>(entry.argument)};
+}
+
+double Item::number() const {
+    const Record::Entry& entry = record->entries[index];
+    if (entry.major == simpleMajor && entry.info >= 25) return fraction(entry.info, entry.argument);
+    const std::optional<std::int64_t> number = wholeNumber();
+    if (!number) throw BadRecord("not a number");
+    return static_cast<double>(*number);
+}
+
+bool Item::flag() const {
+    const Record::Entry& entry = record->entries[index];
+    require(entry.major == simpleMajor && (entry.info == falseValue || entry.info == trueValue), "not true or false");
+    return entry.info == trueValue;
+}
+
+std::optional<std::int64_t> Item::wholeNumber() const {
+    const Record::Entry& entry = record->entries[index];
+    constexpr auto most = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (entry.major > 1 || entry.argument > most) return std::nullopt;
+    const auto number = static_cast<std::int64_t>(entry.argument);
+    return entry.major == 0 ? number : -1 - number;
+}
+
+std::string Item::said() const {
+    const Record::Entry& entry = record->entries[index];
+    if (const std::optional<std::int64_t> number = wholeNumber()) return std::to_string(*number);
+    if (entry.major == simpleMajor && entry.info >= 25) return std::to_string(fraction(entry.info, entry.argument));
+    if (entry.major == textMajor) return '"' + std::string(text()) + '"';
+    return "an item of kind " + std::to_string(entry.major);
+}
 
 std::string clipFile(std::string_view name) {
     return "clips/" + std::string(name);
@@ -331,11 +483,12 @@ json encode(const Picture& picture) {
             {"opaque", picture.opaqueBox}};
 }
 
-Picture decodePicture(const json& record) {
+Picture decodePicture(const Record& read) {
+    const Item record = read.root();
     // The mask has no more cells than the bits that it stores. One of no rows may still have columns.
-    const auto& bits = record.at("solid").get_binary();
+    const std::span<const std::uint8_t> bits = record.at("solid").bytes();
     constexpr int anyNumber = std::numeric_limits<int>::max();
-    HitMask mask{whole(record.at("columns"), 0, anyNumber), whole(record.at("rows"), 0, anyNumber)};
+    HitMask mask{record.at("columns").whole(0, anyNumber), record.at("rows").whole(0, anyNumber)};
     const std::int64_t cells = std::int64_t{mask.columns} * mask.rows;
     require(cells <= anyNumber && static_cast<std::size_t>(cells) <= bits.size() * 8,
             "a hit mask larger than its bits");
@@ -347,7 +500,8 @@ Picture decodePicture(const json& record) {
             if ((byte >> bit) & 1) mask.solid[cell + bit] = true;
         }
     }
-    return {record.at("name"), record.at("box"), std::move(mask), record.at("levels"), record.at("opaque")};
+    return {textOf(record.at("name")), boxOf(record.at("box")), std::move(mask), listOf(record.at("levels"), levelOf),
+            boxOf(record.at("opaque"))};
 }
 
 json encode(const ClipDefinition& clip, const StanceStore& store) {
@@ -359,27 +513,18 @@ json encode(const ClipDefinition& clip, const StanceStore& store) {
     return record;
 }
 
-ClipDefinition decodeClip(const json& record, const Links& links) {
-    std::vector<int> stops;
-    for (const json& stop : record.at("stops")) stops.push_back(whole<int>(stop));
-    ClipDefinition clip{.name = record.at("name"),
-                        .likes = record.at("likes"),
-                        .frameCount = whole(record.at("frames"), 1, std::numeric_limits<int>::max()),
-                        .labels = record.at("labels"),
-                        .stops = std::move(stops),
-                        .loops = record.at("loops"),
-                        .taps = optionalAt<Taps>(record, "taps")};
+ClipDefinition decodeClip(const Record& read, const Links& links) {
+    const Item record = read.root();
+    ClipDefinition clip{.name = textOf(record.at("name")),
+                        .likes = listOf(record.at("likes"), textOf),
+                        .frameCount = record.at("frames").whole(1, std::numeric_limits<int>::max()),
+                        .labels = listOf(record.at("labels"), labelOf),
+                        .stops = listOf(record.at("stops"), [](const Item& stop) { return stop.whole<int>(); }),
+                        .loops = listOf(record.at("loops"), loopOf),
+                        .taps = optionalAt(record, "taps", tapsOf)};
     checkLoops(clip);
-    for (const json& child : record.at("children")) clip.placements.push_back(decodePlacement(child, links));
+    for (const Item& child : record.at("children").list()) clip.placements.push_back(decodePlacement(child, links));
     return clip;
-}
-
-json parse(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() > budget::recordBytes) throw BadRecord("a record beyond the budget's size");
-    if (!isPlainRecord(bytes)) throw BadRecord("not a record, or not one as the baker writes them");
-    json record = json::from_cbor(bytes, true, false);
-    if (record.is_discarded()) throw BadRecord("not a record");
-    return record;
 }
 
 bool bandsFit(const PictureLevel& level, std::span<const std::vector<std::uint8_t>> bands) {
@@ -396,21 +541,21 @@ bool bandsFit(const PictureLevel& level, std::span<const std::vector<std::uint8_
     return rows == level.textureHeight;
 }
 
-Index decodeIndex(const json& record) {
-    require(record.is_object(), "not an index");
+Index decodeIndex(const Record& read) {
+    const Item record = read.root();
+    require(record.isMap(), "not an index");
     // The stage ticks as often as this says: millions of times a second would stall it.
-    Index index{.frameRate = whole(record.at("frameRate"), 1, 120)};
-    const auto counts = [](const json& counts, std::map<std::string, int>& into) {
-        require(counts.is_object(), "no frame counts");
-        for (const auto& [name, count] : counts.items()) into[name] = whole(count, 1, std::numeric_limits<int>::max());
+    Index index{.frameRate = record.at("frameRate").whole(1, 120)};
+    const auto counts = [](const Item& counts, std::map<std::string, int>& into) {
+        for (const auto& [name, count] : counts.entries()) {
+            into[std::string(name)] = count.whole(1, std::numeric_limits<int>::max());
+        }
     };
     counts(record.at("classes"), index.classes);
     counts(record.at("templates"), index.templates);
-    const json& sounds = record.at("sounds");
-    require(sounds.is_object(), "no sounds");
-    for (const auto& [name, seconds] : sounds.items()) {
-        index.sounds[name] = seconds.get<double>();
-        require(index.sounds[name] >= 0, "a sound of negative length");
+    for (const auto& [name, seconds] : record.at("sounds").entries()) {
+        const double length = index.sounds[std::string(name)] = seconds.number();
+        require(length >= 0, "a sound of negative length");
     }
     return index;
 }

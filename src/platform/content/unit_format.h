@@ -5,21 +5,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/display/definitions.h"
 
 namespace wumble {
 
 void to_json(nlohmann::json& record, const Rect& box);
-void from_json(const nlohmann::json& record, Rect& box);
 
 namespace unit {
 
@@ -50,9 +53,75 @@ public:
 };
 
 std::string pack(const nlohmann::json& record);
+
+class Record;
+
+/// One item of a record: a number, a text, bytes, a list or a map with texts for keys. Each reading throws
+/// `BadRecord` where the item is not what is asked for.
+class Item {
+public:
+    bool isMap() const;
+    /// A map's item under `key`.
+    Item at(std::string_view key) const;
+    std::optional<Item> find(std::string_view key) const;
+    bool contains(std::string_view key) const { return find(key).has_value(); }
+    /// A list's item at `index`.
+    Item at(std::size_t index) const;
+    std::vector<Item> list() const;
+    std::vector<std::pair<std::string_view, Item>> entries() const;
+
+    std::string_view text() const;
+    std::span<const std::uint8_t> bytes() const;
+    double number() const;
+    bool flag() const;
+    /// A whole number that `T` holds, and no fraction.
+    template <std::integral T>
+    T whole() const {
+        const std::optional<std::int64_t> number = wholeNumber();
+        if (!number || !std::in_range<T>(*number)) throw BadRecord("not a whole number in range: " + said());
+        return static_cast<T>(*number);
+    }
+    template <std::integral T>
+    T whole(T least, T most) const {
+        const T number = whole<T>();
+        if (number < least || number > most) throw BadRecord("out of range: " + said());
+        return number;
+    }
+
+private:
+    friend class Record;
+    Item(const Record& record, std::uint32_t index) : record(&record), index(index) {}
+    std::optional<std::int64_t> wholeNumber() const;
+    /// The item as a report of a lie shows it.
+    std::string said() const;
+    std::uint32_t next() const;
+
+    const Record* record;
+    std::uint32_t index;
+};
+
+/// A record as the game reads it: its items found in one pass over a copy of its bytes, which they point into.
+class Record {
+public:
+    Item root() const { return {*this, 0}; }
+
+private:
+    friend class Item;
+    friend Record parse(std::span<const std::uint8_t> bytes);
+    struct Entry {
+        std::uint8_t major = 0;
+        std::uint8_t info = 0;
+        std::uint64_t argument = 0;  ///< The number, the length, the count of items or the fraction's bits.
+        std::uint32_t at = 0;        ///< Where a text's or bytes' own bytes begin.
+        std::uint32_t end = 0;       ///< The entry after this item and all it holds.
+    };
+    std::vector<std::uint8_t> bytes;
+    std::vector<Entry> entries;  ///< Depth first.
+};
+
 /// Throws `BadRecord` where the bytes are no record: not CBOR, or not as the baker writes it, with lengths up front,
-/// nesting a few levels deep, fractions that floats hold, and no larger than the budget allows.
-nlohmann::json parse(std::span<const std::uint8_t> bytes);
+/// nesting a few levels deep, texts for keys, fractions that floats hold, and no larger than the budget allows.
+Record parse(std::span<const std::uint8_t> bytes);
 
 /// What a unit holds, as its index tells: frame counts by class, and the sounds' lengths in seconds.
 struct Index {
@@ -61,7 +130,7 @@ struct Index {
     std::map<std::string, int> templates;  ///< Classes with frame scripts but no definition.
     std::map<std::string, double> sounds;
 };
-Index decodeIndex(const nlohmann::json& record);
+Index decodeIndex(const Record& record);
 
 nlohmann::json encode(const Picture& picture);
 
@@ -76,10 +145,9 @@ struct Links {
     std::function<std::vector<Stance>(std::size_t first, std::size_t count)> stances;
 };
 
-/// Both throw `BadRecord`, or the JSON library's exceptions, for a record that lies: one that the engine could not
-/// play or draw as it stands.
-Picture decodePicture(const nlohmann::json& record);
-ClipDefinition decodeClip(const nlohmann::json& record, const Links& links);
+/// Both throw `BadRecord` for a record that lies: one that the engine could not play or draw as it stands.
+Picture decodePicture(const Record& record);
+ClipDefinition decodeClip(const Record& record, const Links& links);
 
 /// A band's header lies within its first bytes: a WebP file's width and height, read without decoding it.
 inline constexpr std::size_t bandHeaderSize = 64;

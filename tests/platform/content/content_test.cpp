@@ -288,6 +288,36 @@ TEST(Content, APictureReadsBackAsItWasWritten) {
     }
 }
 
+/// A record is read only as the baker writes one: every length up front, texts for keys, no tags, nothing after it.
+TEST(Content, ARecordIsReadOnlyAsTheBakerWritesIt) {
+    using Bytes = std::vector<std::uint8_t>;
+    const std::vector<std::pair<const char*, Bytes>> lies = {
+        {"a map keyed by a number", {0xa1, 0x01, 0x02}},
+        {"a map within a map keyed by a number", {0xa2, 0x61, 'k', 0x00, 0x61, 'm', 0xa1, 0x01, 0x02}},
+        {"a tag", {0xc1, 0x00}},
+        {"a list of a length left open", {0x9f, 0x00, 0xff}},
+        {"a byte after the record", {0x00, 0x00}},
+        {"a text cut off", {0x63, 'a', 'b'}},
+        {"a list cut off", {0x82, 0x00}},
+        {"a simple value other than true, false and null", {0xf7}},
+        {"a fraction beyond every float", {0xfb, 0x7f, 0xef, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}},
+    };
+    for (const auto& [what, bytes] : lies) EXPECT_THROW(unit::parse(bytes), unit::BadRecord) << what;
+
+    // {"a": [1, -2, 1.5 as a half], "b": {"c": true}, "d": "e"}
+    const unit::Record record = unit::parse(Bytes{0xa3, 0x61, 'a', 0x83, 0x01, 0x21, 0xf9, 0x3e, 0x00, 0x61, 'b', 0xa1,
+                                                  0x61, 'c', 0xf5, 0x61, 'd', 0x61, 'e'});
+    const unit::Item root = record.root();
+    EXPECT_EQ(root.at("a").at(0).whole<int>(), 1);
+    EXPECT_EQ(root.at("a").at(1).whole<int>(), -2);
+    EXPECT_EQ(root.at("a").at(2).number(), 1.5);
+    EXPECT_THROW(root.at("a").at(2).whole<int>(), unit::BadRecord);
+    EXPECT_THROW(root.at("a").at(3), unit::BadRecord);
+    EXPECT_TRUE(root.at("b").at("c").flag());
+    EXPECT_EQ(root.at("d").text(), "e");
+    EXPECT_FALSE(root.contains("c"));
+}
+
 TEST(Content, AnIndexThatLiesIsAFailedLoad) {
     const auto index = [](const std::function<void(json&)>& change) { return changed(unit::indexFile, change); };
     const std::vector<Lie> lies = {

@@ -120,7 +120,9 @@ TEST(LyingBands, AreAFailedLoadOrComeOutWithoutPixels) {
     const auto pictureFile = std::ranges::find_if(baked, isPicture);
     ASSERT_NE(pictureFile, baked.end());
     const auto record = nlohmann::json::from_cbor(pictureFile->second);
-    const Picture picture = unit::decodePicture(record);
+    const auto& bytes = pictureFile->second;
+    const Picture picture =
+        unit::decodePicture(unit::parse({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
     ASSERT_GE(picture.levels.size(), 2U);
     const std::string& large = picture.levels[0].bands.at(0);
     const std::string& small = picture.levels[1].bands.at(0);
