@@ -7,7 +7,6 @@
 #include <SDL.h>
 #include <time.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -20,9 +19,6 @@
 namespace wumble {
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr Duration displayFrame = 16667us;
 constexpr int width = 1600;
 constexpr int height = 960;
 constexpr Colour paper{255, 255, 255};
@@ -67,7 +63,7 @@ private:
 class Screen {
 public:
     explicit Screen(Driver& game) : game(game), stage(game.platform().stage) {
-        game.passTick = [this] { passTick(); };
+        game.passTick = [this] { this->game.passTickInFrames([this] { frame(); }); };
     }
 
     void measure(const std::string& name, Player& child, int ticks) {
@@ -85,14 +81,6 @@ public:
     }
 
 private:
-    void passTick() {
-        const Duration before = stage.lastTick();
-        while (stage.lastTick() == before) {
-            stage.advance(displayFrame);
-            frame();
-        }
-    }
-
     void frame() {
         stage.draw(list);
         ++frames;

@@ -20,7 +20,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::IsEmpty;
 
-constexpr Duration displayFrame = 16667us;
 constexpr Colour paper{255, 255, 255};
 // Small, to keep the test quick; the renderer picks the baked size of each picture for it, as for a window.
 constexpr int width = 320;
@@ -30,7 +29,7 @@ constexpr int height = 192;
 class TwoScreens {
 public:
     explicit TwoScreens(Driver& game) : game(game), stage(game.platform().stage) {
-        game.passTick = [this] { passTick(); };
+        game.passTick = [this] { this->game.passTickInFrames([this] { frame(); }); };
     }
 
     int framesDrawn() const { return drawn; }
@@ -41,14 +40,6 @@ public:
     const std::vector<std::string>& differences() const { return differing; }
 
 private:
-    void passTick() {
-        const Duration before = stage.lastTick();
-        while (stage.lastTick() == before) {
-            stage.advance(displayFrame);
-            frame();
-        }
-    }
-
     void frame() {
         stage.draw(list);
         if (ShownPicture::seenPart(list).size() < list.size()) ++hiding;

@@ -89,6 +89,14 @@ void Driver::tick(int count) {
     }
 }
 
+void Driver::passTickInFrames(const std::function<void()>& eachFrame) {
+    const Duration before = world->stage.lastTick();
+    while (world->stage.lastTick() == before) {
+        world->stage.advance(displayFrame);
+        eachFrame();
+    }
+}
+
 bool Driver::tickUntil(const std::function<bool()>& done, int limit) {
     for (int ticks = 0; !done(); ++ticks) {
         if (ticks == limit) return false;

@@ -57,6 +57,9 @@ public:
 
     /// Lets an observer take each tick over: it calls `Stage::advanceOneTick` itself, and looks.
     std::function<void()> passTick;
+    /// Passes one tick as a window does, a display frame at a time, calling `eachFrame` after each: for a `passTick`
+    /// that looks at every frame.
+    void passTickInFrames(const std::function<void()>& eachFrame);
     /// Lets an observer look before each pointer event ('d', 'm' or 'u') reaches the stage. It may let time pass.
     std::function<void(char action, Point point)> beforePointer;
     /// Writes down from now on all that the game is given, and where that takes the player. It must outlive the
