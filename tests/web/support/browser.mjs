@@ -17,8 +17,9 @@ const options = {
   args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
 };
 
-/// The browser's temporary files, the sound system's among them, go into a folder that the run removes.
-async function environment() {
+/// The browser's temporary files, the sound system's among them, go into a folder that the run removes: in each
+/// engine that the tests drive.
+export async function environment() {
   return {...process.env, TMPDIR: await scratchFolder('browser')};
 }
 

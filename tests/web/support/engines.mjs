@@ -15,7 +15,7 @@ import {execFileSync, spawn} from 'node:child_process';
 import {readFile, readdir, readlink, writeFile} from 'node:fs/promises';
 import {createInterface} from 'node:readline';
 
-import {cdpTouch, isFault, launch as launchChromium, tablet, watchForFaults} from './browser.mjs';
+import {cdpTouch, environment, isFault, launch as launchChromium, tablet, watchForFaults} from './browser.mjs';
 
 /// Tablets and phones run on ARM processors, which is what the game guards the orientation on.
 export function armPlatform() {
@@ -184,7 +184,7 @@ const firefox = {
     // Headless, it has no WebGL on a machine without a graphics chip.
     const browser = await puppeteer.launch({
       browser: 'firefox', executablePath: process.env.FIREFOX ?? commandOnPath('firefox-esr'), headless: false,
-      env: {...process.env, DISPLAY: screen.display},
+      env: {...await environment(), DISPLAY: screen.display},
     });
     // What the engine itself says of the page's calls, such as WebGL's warnings, it writes on its standard error
     // alone, unsaid of which tab: each open one takes it. Its own scripts' words are not the page's.
@@ -226,7 +226,7 @@ async function listeningPort(pid) {
 /// WebKitGTK's driver, which makes a browser of its own for each session.
 async function startWebDriver(screen) {
   const driver = spawn(process.env.WEBKIT_WEBDRIVER ?? commandOnPath('WebKitWebDriver'), ['--port=0'],
-    {stdio: 'ignore', env: {...process.env, DISPLAY: screen.display, GDK_SCALE: String(tablet.deviceScaleFactor)}});
+    {stdio: 'ignore', env: {...await environment(), DISPLAY: screen.display, GDK_SCALE: String(tablet.deviceScaleFactor)}});
   process.on('exit', () => driver.kill());
   let port = null;
   for (let tries = 0; !port && tries < 100; tries++) {
