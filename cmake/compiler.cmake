@@ -8,7 +8,13 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release CACHE STRING "Release or Debug" FORCE)
 endif()
-set(CMAKE_CXX_FLAGS_RELEASE -O2)
+if(EMSCRIPTEN)
+  # WebKit runs code that it meets for the first time slowly. Built so, the page's first picture came 15 to 25 ms
+  # sooner there, and no later in Chromium or Firefox, for a program 40 KB larger.
+  set(CMAKE_CXX_FLAGS_RELEASE -O3)
+else()
+  set(CMAKE_CXX_FLAGS_RELEASE -O2)
+endif()
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
