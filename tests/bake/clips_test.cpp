@@ -99,6 +99,25 @@ A:
     EXPECT_THAT(matrixOn(8, clip.placements[1]).apply(Point{30, 0}), isNear(110, 5, 0.4F));
 }
 
+TEST(Clips, AHoldShowsEachPoseForItsFramesAndWhatComesAndGoesWithIt) {
+    Baked baked = clips(R"(
+A:
+  frames: 9
+  hold: 2
+  children:
+    - {show: shape.red, at: [0, 0], keys: {9: {at: [80, 0], ease: linear}}}
+    - {show: shape.blue, frames: [4, 6]}
+    - {show: shape.cut, frames: 2})");
+    const ClipDefinition& clip = baked["A"];
+    EXPECT_THAT(spansOf(clip), ElementsAre("shape.red 1-9", "shape.blue 5-6")) << "frame 2 shows frame 1";
+    for (const auto& [frame, x] : std::vector<std::pair<int, float>>{{1, 0}, {2, 0}, {3, 20}, {4, 20}, {9, 80}}) {
+        EXPECT_THAT(originOn(frame, clip.placements[0]), isNear(x, 0)) << "frame " << frame;
+    }
+
+    Baked broken = clips("A: {hold: 1.5, children: [shape.red]}");
+    EXPECT_THAT(broken.faults, ElementsAre(HasSubstr("a hold is a whole number of frames")));
+}
+
 TEST(Clips, AFigureGivesEachPoseAFrameAndSharesEqualClips) {
     Baked baked = clips(R"(
 Figure:

@@ -26,6 +26,8 @@ doll:
   motions:
     bob: {period: 5, bones: {hips: {y: [0, -8]}}}
     breathe: {period: 32, bones: {hips: {y: [0, -8]}}}
+    rock: {period: 12, bones: {hips: {y: [0, -8]}}}
+    rockSlowly: {period: 12, hold: 3, bones: {hips: {y: [0, -8]}}}
     talk: {period: 6, slots: {mouth: [shape.red, shape.red, ~]}}
 mirrored: {like: doll, bones: {hips: {scale: [-1, 1]}}}
 )";
@@ -86,6 +88,19 @@ Short: {rig: doll, frames: 4, motion: [breathe]})");
     EXPECT_THAT(originOn(12, bob.placements[body]), isNear(0, originOn(2, bob.placements[body]).y));
     EXPECT_THAT(spansOf(bob), ElementsAre("body 1-12", "elbow 1-12", "hand 1-12", "shape.red 1-4", "shape.red 7-10"));
     EXPECT_THAT(originOn(3, baked["Short"].placements[body]), isNear(0, -50.5));
+}
+
+TEST(Poses, AHeldMotionKeepsEachOfItsValuesForItsFrames) {
+    Baked baked = poses(R"(
+Rocks: {rig: doll, frames: 12, motion: [rock]}
+RocksSlowly: {rig: doll, frames: 12, motion: [rockSlowly]})");
+    const Placement& smooth = baked["Rocks"].placements[body];
+    const Placement& held = baked["RocksSlowly"].placements[body];
+    for (int frame = 1; frame <= 12; ++frame) {
+        const int shown = frame - (frame - 1) % 3;
+        EXPECT_THAT(originOn(frame, held), isNear(0, originOn(shown, smooth).y)) << "frame " << frame;
+    }
+    EXPECT_NE(originOn(4, held).y, originOn(3, held).y);
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ Keys changeKeys(const Rig& rig) {
 
 float RunningMotion::progressOn(int frame) const {
     const long cycles = std::max(1L, std::lround(static_cast<float>(length) / motion->period));
-    const long step = (((frame - firstFrame) * cycles) % length + length) % length;
+    const long held = (frame - firstFrame) - (frame - firstFrame) % motion->hold;
+    const long step = ((held * cycles) % length + length) % length;
     return static_cast<float>(step) / static_cast<float>(length);
 }
 

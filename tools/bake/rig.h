@@ -40,6 +40,7 @@ using Cycle = std::vector<float>;
 
 struct Motion {
     float period = 12;
+    int hold = 1;  ///< Frames for which each of its values is held.
     Setting pose;
     std::map<int, PerChannel<Cycle>> bones;
     std::map<int, PerChannel<Cycle>> reaches;

@@ -8,7 +8,8 @@
 namespace wumble::bake {
 namespace {
 
-const Keys clipKeys{"frames", "labels", "stop", "loop", "taps", "children", "front", "poses", "child", "recolour"};
+const Keys clipKeys{"frames", "labels", "stop",  "loop",     "taps", "children",
+                    "front",  "poses",  "child", "recolour", "hold"};
 constexpr int defaultPoseFrames = 24;
 
 void dropRepeatedStances(Placement& placement) {
@@ -36,6 +37,7 @@ public:
             std::ranges::move(posed(node, *rig, frames, clip.frameCount, compiler),
                               std::back_inserter(clip.placements));
         place(before);
+        errors.attempt([&] { holdPoses(); });
         for (Placement& placement : clip.placements) dropRepeatedStances(placement);
         checkMasks();
         return std::move(clip);
@@ -127,6 +129,33 @@ private:
             });
             clip.placements.push_back(std::move(placement));
         }
+    }
+
+    /// With `hold: n`, frame 1 is shown on frames 1 to n, frame n + 1 on the n after, and so on: a slow motion that
+    /// looks the same at a lower rate is then drawn only as often as it changes.
+    void holdPoses() {
+        const Node& hold = node["hold"];
+        if (!hold) return;
+        const int every = static_cast<int>(hold.number());
+        if (every < 1 || static_cast<float>(every) != hold.number())
+            throw hold.error("a hold is a whole number of frames");
+        const auto held = [every](int frame) { return frame - (frame - 1) % every; };
+        std::vector<Placement> placements;
+        for (Placement& placement : clip.placements) {
+            const int first = placement.firstFrame + (every - (placement.firstFrame - 1) % every) % every;
+            const int last = std::min(held(placement.lastFrame) + every - 1, clip.frameCount);
+            if (first > last) continue;
+            std::vector<Stance> stances;
+            for (int frame = first; frame <= last; ++frame) {
+                const auto step = static_cast<std::size_t>(held(frame) - placement.firstFrame);
+                stances.push_back(placement.stances[std::min(step, placement.stances.size() - 1)]);
+            }
+            placement.firstFrame = first;
+            placement.lastFrame = last;
+            placement.stances = std::move(stances);
+            placements.push_back(std::move(placement));
+        }
+        clip.placements = std::move(placements);
     }
 
     void checkMasks() {

@@ -518,6 +518,14 @@ std::vector<Renderer::BoxedGroup>::iterator Renderer::lastLike(const BoxedGroup&
     return ranges::find_if(lastBoxedGroups, [&](const BoxedGroup& old) { return old.drawsLike(group); });
 }
 
+bool Renderer::picturesNow(const BoxedGroup& last) const {
+    // The artwork's slow motions show each pose on two frames: a group that holds one breathing figure would
+    // otherwise be pictured on every second frame, and the picture thrown away on the next.
+    constexpr int framesAlikeForPicture = 3;
+    // A list drawn again is drawn as it was, so that what a frame shows does not depend on how often it was drawn.
+    return !last.picture && !repeats && last.framesAlike + 1 >= framesAlikeForPicture;
+}
+
 bool Renderer::drawBoxed(const draw::Fill& box, Commands inside, const Target& target) {
     // A group within a layer is drawn with the layer.
     if (target.texture != screenTexture) return false;
@@ -527,8 +535,13 @@ bool Renderer::drawBoxed(const draw::Fill& box, Commands inside, const Target& t
     const Matrix toBox = toPixels * box.matrix;
     const float density = largestScale(toBox);
     const auto last = lastLike(group);
-    // A list drawn again is drawn as it was, so that what a frame shows does not depend on how often it was drawn.
-    if (last == lastBoxedGroups.end() || (!last->picture && repeats)) {
+    if (last == lastBoxedGroups.end()) {
+        boxedGroups.push_back(std::move(group));
+        return false;
+    }
+    if (!last->picture && !picturesNow(*last)) {
+        group.framesAlike = last->framesAlike + (repeats ? 0 : 1);
+        lastBoxedGroups.erase(last);
         boxedGroups.push_back(std::move(group));
         return false;
     }
@@ -720,9 +733,9 @@ Region Renderer::changesSince(const DrawList& list, std::span<const Piece> piece
 void Renderer::addPicturesTaken(const DrawList& list, std::span<const Piece> pieces, Region& changes) {
     for (const Piece& piece : pieces) {
         if (piece.header == 0) continue;
-        if (const std::optional<BoxedGroup> group = boxedGroupOf(list, piece); group && !repeats) {
+        if (const std::optional<BoxedGroup> group = boxedGroupOf(list, piece)) {
             const auto last = lastLike(*group);
-            if (last != lastBoxedGroups.end() && !last->picture) changes.push_back(piece.pixels);
+            if (last != lastBoxedGroups.end() && picturesNow(*last)) changes.push_back(piece.pixels);
         }
         addPicturesTaken(list, piece.inside, changes);
     }

@@ -58,14 +58,15 @@ private:
     };
     class Layer;
     /// A large box-masked group of plain pictures, fills and texts, as it was drawn in a frame: what it holds is
-    /// placed relative to its box. Once it has drawn the same in two frames that differ elsewhere, it keeps a picture
-    /// of its box, which then follows the box as it moves, turns and grows, as a photo does.
+    /// placed relative to its box. Once it has drawn the same in three frames in a row that differ elsewhere, it
+    /// keeps a picture of its box, which then follows the box as it moves, turns and grows, as a photo does.
     struct BoxedGroup {
         draw::Fill box;
         std::vector<draw::Command> inside;
         Texture picture;
-        Rect extent;        ///< The pixels for which the picture stands.
-        float density = 0;  ///< The picture's pixels a unit of the box.
+        Rect extent;          ///< The pixels for which the picture stands.
+        float density = 0;    ///< The picture's pixels a unit of the box.
+        int framesAlike = 1;  ///< In a row, not counting a list drawn again, while it has no picture.
 
         bool drawsLike(const BoxedGroup& other) const;
     };
@@ -96,6 +97,8 @@ private:
     std::optional<BoxedGroup> boxedGroupOf(const DrawList& list, const Piece& group) const;
     /// The last frame's group that draws like this one, or none.
     std::vector<BoxedGroup>::iterator lastLike(const BoxedGroup& group);
+    /// Whether a group that drew like `last` in the last frame is drawn from a picture taken in this one.
+    bool picturesNow(const BoxedGroup& last) const;
 
     /// Whether the last frame drew a group of its list, which a box clips, from a picture of it.
     bool wasDrawnFromPicture(const Piece& group);

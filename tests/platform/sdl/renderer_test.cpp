@@ -269,8 +269,8 @@ TEST_F(Rendering, ALargeBoxedGroupThatStandsStillIsDrawnFromAPictureThatFollowsI
     };
 
     Canvas game(content, viewWidth, viewHeight);
-    look(game, photo({400, 240}, -3, 1, 1));
-    look(game, photo({400, 240}, -3, 1, 1));  // Now it keeps a picture.
+    // Alike in three frames in a row, and a list drawn again is not one of them, it keeps a picture.
+    for (const float x : {398, 399, 399, 400}) look(game, photo({x, 240}, -3, 1, 1));
     // The picture's edge is smoother than a cut: some of the 700 pixels along it differ.
     constexpr int fewEdgePixels = 250;
     EXPECT_LE(misdrawn(game, photo({400, 240}, -3, 1, 1)), fewEdgePixels);
