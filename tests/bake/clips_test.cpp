@@ -114,8 +114,11 @@ A:
         EXPECT_THAT(originOn(frame, clip.placements[0]), isNear(x, 0)) << "frame " << frame;
     }
 
-    Baked broken = clips("A: {hold: 1.5, children: [shape.red]}");
-    EXPECT_THAT(broken.faults, ElementsAre(HasSubstr("a hold is a whole number of frames")));
+    for (const auto& [hold, fault] : std::map<std::string, std::string>{
+             {"1.5", "clips.yaml:1: expected a whole number"}, {"0", "clips.yaml:1: a hold is at least one frame"}}) {
+        Baked broken = clips("A: {hold: " + hold + ", children: [shape.red]}");
+        EXPECT_THAT(broken.faults, ElementsAre(HasSubstr(fault))) << hold;
+    }
 }
 
 TEST(Clips, AFigureGivesEachPoseAFrameAndSharesEqualClips) {

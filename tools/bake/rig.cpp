@@ -149,11 +149,7 @@ Motion Rig::readMotion(const Node& node) const {
     Motion motion{.pose = readSetting(node["pose"])};
     if (node["period"]) motion.period = node["period"].number();
     if (motion.period < 1) throw node.error("a period is at least one frame");
-    if (const Node& hold = node["hold"]) {
-        motion.hold = static_cast<int>(hold.number());
-        if (motion.hold < 1 || static_cast<float>(motion.hold) != hold.number())
-            throw hold.error("a hold is a whole number of frames");
-    }
+    motion.hold = readHold(node["hold"]);
     for (const auto& [name, cycles] : node["bones"].entries()) {
         cycles.allowOnly({"x", "y", "sx", "sy", "scale", "rotate"});
         motion.bones[bone(name)] = readCycles(cycles);

@@ -134,11 +134,8 @@ private:
     /// With `hold: n`, frame 1 is shown on frames 1 to n, frame n + 1 on the n after, and so on: a slow motion that
     /// looks the same at a lower rate is then drawn only as often as it changes.
     void holdPoses() {
-        const Node& hold = node["hold"];
-        if (!hold) return;
-        const int every = static_cast<int>(hold.number());
-        if (every < 1 || static_cast<float>(every) != hold.number())
-            throw hold.error("a hold is a whole number of frames");
+        const int every = readHold(node["hold"]);
+        if (every == 1) return;
         const auto held = [every](int frame) { return frame - (frame - 1) % every; };
         std::vector<Placement> placements;
         for (Placement& placement : clip.placements) {

@@ -8,6 +8,13 @@ float smooth(float time) {
     return time * time * (3 - 2 * time);
 }
 
+int readHold(const Node& node) {
+    if (!node) return 1;
+    const int frames = node.integer();
+    if (frames < 1) throw node.error("a hold is at least one frame");
+    return frames;
+}
+
 Ease readEase(const Node& node) {
     static const std::map<std::string, Ease> eases{
         {"smooth", smooth},

@@ -15,6 +15,8 @@ using Ease = float (*)(float);
 float smooth(float time);
 /// `smooth` when absent.
 Ease readEase(const Node& node);
+/// The frames for which `hold` keeps each pose or value: 1 when absent.
+int readHold(const Node& node);
 
 /// A number that moves between keys.
 class Track {
