@@ -1,15 +1,20 @@
 // How many pixels each frame that is drawn again costs the device, on the screens where the child only looks: the
 // game is drawn on change at 1600 by 960 in the game's own renderer, over the picture that it keeps, as a window
 // does; the software device counts the pixels for which its shaders ran, and the processor time of all the program's
-// threads is taken for each frame drawn, until the device has finished it. It needs no display:
+// threads is taken for each frame drawn, until the device has finished it. Beside that it counts the pixels that
+// differ from the frame shown before, which is the least that any way of drawing the frame must draw again. It needs
+// no display:
 //     build/shading
 
 #include <SDL.h>
 #include <time.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/display/shown_picture.h"
 #include "platform/display/stage.h"
@@ -70,13 +75,17 @@ public:
         frames = 0;
         drawn = 0;
         shaded = 0;
+        differing = 0;
         milliseconds = 0;
         measuring = true;
         child.wait(ticks);
         measuring = false;
         const double viewPixels = double{width} * height;
-        std::printf("%-10s %5d frames drawn of %5d; a frame drawn: %6.1f ms, %5.2f views shaded\n", name.c_str(), drawn,
-                    frames, drawn ? milliseconds / drawn : 0.0, drawn ? shaded / viewPixels / drawn : 0.0);
+        const auto perFrame = [this, viewPixels](double pixels) { return drawn ? pixels / viewPixels / drawn : 0.0; };
+        std::printf(
+            "%-10s %5d frames drawn of %5d; a frame drawn: %6.1f ms, %5.2f views shaded, %5.3f of the view "
+            "changed\n",
+            name.c_str(), drawn, frames, drawn ? milliseconds / drawn : 0.0, perFrame(shaded), perFrame(differing));
         std::fflush(stdout);
     }
 
@@ -91,10 +100,25 @@ private:
         canvas.drawChanges(list, paper);
         (void)canvas.pixel(0, 0);  // Waits for the device.
         const std::uint64_t count = counter.end();
-        if (!measuring) return;
-        ++drawn;
-        shaded += static_cast<double>(count);
-        milliseconds += processorMilliseconds() - start;
+        const double took = processorMilliseconds() - start;
+        std::vector<std::uint8_t> now = canvas.pixels();
+        if (measuring) {
+            ++drawn;
+            shaded += static_cast<double>(count);
+            differing += static_cast<double>(differingPixels(now));
+            milliseconds += took;
+        }
+        before = std::move(now);
+    }
+
+    /// Of the pixels `now`, those that differ from the frame shown before.
+    std::size_t differingPixels(const std::vector<std::uint8_t>& now) const {
+        if (before.size() != now.size()) return now.size() / 3;
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < now.size(); i += 3) {
+            if (now[i] != before[i] || now[i + 1] != before[i + 1] || now[i + 2] != before[i + 2]) ++count;
+        }
+        return count;
     }
 
     Driver& game;
@@ -107,7 +131,9 @@ private:
     int frames = 0;
     int drawn = 0;
     double shaded = 0;
+    double differing = 0;
     double milliseconds = 0;
+    std::vector<std::uint8_t> before;
 };
 
 }  // namespace
@@ -136,5 +162,8 @@ int main() {
     stories::press(child, "btnStart");
     child.wait(120);
     screen.measure("stage", child, ticks);
+    stories::press(child, "btnPause");
+    child.wait(120);
+    screen.measure("pause", child, ticks);
     return 0;
 }

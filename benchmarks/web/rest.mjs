@@ -2,8 +2,8 @@
 // starts: the graphics process, which draws the pages' WebGL and composes the pages, the pages' own and the services)
 // and the frames that the page draws each second, left alone for a while on the logo, the welcome screen, the level
 // selection, a tutorial card, a stage, the pause screen over it and the stage with the page hidden, beside a floor
-// page that draws 30 rectangles in WebGL on each animation frame, and a page that changes one small rectangle 12 times
-// a second, as often as the game's ticks come. Each round measures the floor pages and then the game, in the same
+// page that draws 30 rectangles in WebGL on each animation frame, and pages that change as little of their picture as
+// the game's screens do, as often as their ticks come. Each round measures those pages and then the game, in the same
 // browser. `scripts/bench --web` runs it through bench.mjs.
 import {readdirSync, readFileSync} from 'node:fs';
 import {execFileSync} from 'node:child_process';
@@ -50,41 +50,89 @@ function withoutOfflinePlay() {
   delete Navigator.prototype.serviceWorker;
 }
 
-/// The floor page draws 30 rectangles over a cleared canvas on each animation frame that the browser gives it. The
-/// least that a page showing a picture 12 times a second can cost, as the game's ticks come, is that of a page that
-/// changes one small rectangle of a kept picture that often: `ticking` makes that page.
-const floorPage = ticking => `<!doctype html><body style="margin:0;overflow:hidden"><canvas></canvas><script>
+/// The floor page draws 30 rectangles over a cleared canvas on each animation frame that the browser gives it.
+const floorPage = () => page(`
+gl.enable(gl.SCISSOR_TEST);
+let frame = 0;
+function draw() {
+  requestAnimationFrame(draw);
+  frame++;
+  gl.scissor(0, 0, canvas.width, canvas.height);
+  gl.clearColor(1, 1, 1, 1);
+  gl.clear(gl.COLOR_BUFFER_BIT);
+  for (let i = 0; i < 30; i++) {
+    gl.scissor((i * 97 + frame * 5) % (canvas.width - 200), (i * 53) % (canvas.height - 200), 200, 200);
+    gl.clearColor(i / 30, 0.5, 0.8, 1);
+    gl.clear(gl.COLOR_BUFFER_BIT);
+  }
+}
+requestAnimationFrame(draw);`, {});
+
+/// The least that a page can cost which shows a new picture `rate` times a second, as the game's ticks come, and
+/// changes `share` of it each time: it keeps its picture and copies a picture over that share of it, one texel to each
+/// pixel, unblended. A screen's share is what `build/shading` finds to differ from one frame to the next.
+const changingPage = (rate, share) => page(`
+const side = Math.sqrt(${share});
+const width = Math.round(canvas.width * side);
+const height = Math.round(canvas.height * side);
+const texels = new Uint8Array(width * height * 4).map((_, i) => i * 37);
+gl.bindTexture(gl.TEXTURE_2D, gl.createTexture());
+gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, texels);
+for (const [name, value] of [['MIN_FILTER', 'NEAREST'], ['MAG_FILTER', 'NEAREST'], ['WRAP_S', 'CLAMP_TO_EDGE'],
+  ['WRAP_T', 'CLAMP_TO_EDGE']]) gl.texParameteri(gl.TEXTURE_2D, gl['TEXTURE_' + name], gl[value]);
+const shader = (type, source) => {
+  const made = gl.createShader(type);
+  gl.shaderSource(made, source);
+  gl.compileShader(made);
+  return made;
+};
+const program = gl.createProgram();
+gl.attachShader(program, shader(gl.VERTEX_SHADER,
+  'attribute vec2 at; varying vec2 texel; void main() { texel = at; gl_Position = vec4(at * 2.0 - 1.0, 0, 1); }'));
+gl.attachShader(program, shader(gl.FRAGMENT_SHADER, 'precision mediump float; varying vec2 texel; ' +
+  'uniform sampler2D picture; void main() { gl_FragColor = texture2D(picture, texel); }'));
+gl.linkProgram(program);
+gl.useProgram(program);
+gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
+gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([0, 0, 1, 0, 0, 1, 1, 1]), gl.STATIC_DRAW);
+gl.enableVertexAttribArray(0);
+gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
+let frame = 0;
+let due = 0;
+function draw(time) {
+  requestAnimationFrame(draw);
+  if (time < due) return;
+  due = Math.max(due, time - 1000 / ${rate}) + 1000 / ${rate};
+  frame++;
+  // A pixel's shift each time, so that every frame differs from the one before.
+  gl.viewport(frame % 2, 0, width, height);
+  gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+}
+requestAnimationFrame(draw);`);
+
+/// The graphics that the game's own page asks for.
+const likeTheGame = {alpha: false, depth: false, stencil: false, antialias: false, preserveDrawingBuffer: true};
+
+/// A page of one canvas over the whole view.
+const page = (script, graphics = likeTheGame) => `<!doctype html>
+<body style="margin:0;overflow:hidden"><canvas></canvas><script>
 const canvas = document.querySelector('canvas');
 canvas.width = innerWidth * devicePixelRatio;
 canvas.height = innerHeight * devicePixelRatio;
 canvas.style.width = innerWidth + 'px';
 canvas.style.height = innerHeight + 'px';
-const ticking = ${ticking};
-const gl = canvas.getContext('webgl', ticking ? {preserveDrawingBuffer: true} : {});
-gl.enable(gl.SCISSOR_TEST);
-let frame = 0;
-let due = 0;
-function rectangle(i, red) {
-  gl.scissor((i * 97 + frame * 5) % (canvas.width - 200), (i * 53) % (canvas.height - 200), 200, 200);
-  gl.clearColor(red, 0.5, 0.8, 1);
-  gl.clear(gl.COLOR_BUFFER_BIT);
-}
-function draw(time) {
-  requestAnimationFrame(draw);
-  frame++;
-  if (ticking) {
-    if (time < due) return;
-    due = Math.max(due, time - 1000 / 12) + 1000 / 12;
-    rectangle(0, frame % 2);
-    return;
-  }
-  gl.scissor(0, 0, canvas.width, canvas.height);
-  gl.clearColor(1, 1, 1, 1);
-  gl.clear(gl.COLOR_BUFFER_BIT);
-  for (let i = 0; i < 30; i++) rectangle(i, i / 30);
-}
-requestAnimationFrame(draw);
+const gl = canvas.getContext('webgl', ${JSON.stringify(graphics)});
+${script}
 </script>`;
+
+/// The pages beside which the game is measured, by their rows: the floor, and the least that the changes of some
+/// screens can cost. A stage, the level selection and the pause screen change 0.005 to 0.017 of the view a tick.
+const floorPages = {
+  'floor page: 30 rectangles each frame': floorPage(),
+  'least for a stage: 0.01 of the view 12 times a second': changingPage(12, 0.01),
+  'least for the welcome screen: 0.06 12 times a second': changingPage(12, 0.06),
+  'least for the logo: 0.075 25 times a second': changingPage(25, 0.075),
+};
 
 // Processor time of the browser: all processes beneath this one, each with its kind.
 
@@ -136,11 +184,11 @@ async function measure(page) {
   return {...used, fps: (await page.evaluate(() => window.framesDrawn) - frames) / seconds};
 }
 
-async function floorRound(browser, ticking = false) {
+async function floorRound(browser, content) {
   const context = await browser.newContext({...tablet});
   await context.addInitScript(countFramesDrawn);
   const page = await context.newPage();
-  await page.setContent(floorPage(ticking));
+  await page.setContent(content);
   await sleep(2000);
   const figures = await measure(page);
   await context.close();
@@ -197,19 +245,16 @@ const withSpread = values => `${median(values).toFixed(1)} (${Math.min(...values
 
 /// `sites` names the test builds of the site to measure, such as {game: 'build-web-test/site'}.
 export async function reportAtRest(browser, sites, runs) {
-  const floors = [];
-  const floorsAtTicks = [];
+  const floors = Object.fromEntries(Object.keys(floorPages).map(name => [name, []]));
   const games = Object.fromEntries(Object.keys(sites).map(name => [name, []]));
   for (let run = 0; run < runs; run++) {
-    floors.push(await floorRound(browser));
-    floorsAtTicks.push(await floorRound(browser, true));
+    for (const [name, content] of Object.entries(floorPages)) floors[name].push(await floorRound(browser, content));
     for (const [name, site] of Object.entries(sites)) games[name].push(await gameRound(browser, site));
   }
   const rows = [['', 'the browser, % of a core', 'its graphics', 'its pages', 'frames drawn a second']];
   const line = (name, results) => rows.push([name, ...['cpu', 'graphics', 'pages', 'fps'].map(figure =>
     withSpread(results.map(result => result[figure])))]);
-  line('floor page: 30 rectangles each frame', floors);
-  line('one small rectangle 12 times a second', floorsAtTicks);
+  for (const [name, rounds] of Object.entries(floors)) line(name, rounds);
   for (const [name, rounds] of Object.entries(games)) {
     for (const at of ['logo', 'welcome', 'selection', 'tutorial', 'stage', 'pause', 'hidden']) {
       line(`${name}: ${at}`, rounds.map(round => round[at]));
