@@ -1,10 +1,10 @@
 // What the page costs while the child only looks: the processor time of the whole browser (every process that it
 // starts: the graphics process, which draws the pages' WebGL and composes the pages, the pages' own and the services)
-// and the frames that the page draws each second, left alone for a while on the logo, the welcome screen, the level
-// selection, a tutorial card, a stage, the pause screen over it and the stage with the page hidden, beside a floor
-// page that draws 30 rectangles in WebGL on each animation frame, and pages that change as little of their picture as
-// the game's screens do, as often as their ticks come. Each round measures those pages and then the game, in the same
-// browser. `scripts/bench --web` runs it through bench.mjs.
+// and the frames that the page draws each second, with the batches of triangles in each, left alone for a while on
+// the logo, the welcome screen, the level selection, a tutorial card, a stage, the pause screen over it and the stage
+// with the page hidden, beside a floor page that draws 30 rectangles in WebGL on each animation frame, and pages that
+// change as little of their picture as the game's screens do, as often as their ticks come. Each round measures those
+// pages and then the game, in the same browser. `scripts/bench --web` runs it through bench.mjs.
 import {readdirSync, readFileSync} from 'node:fs';
 import {execFileSync} from 'node:child_process';
 import {setTimeout as sleep} from 'node:timers/promises';
@@ -20,9 +20,10 @@ const measuredSeconds = 10;
 const settlingSeconds = 5;
 const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK'], {encoding: 'utf8'}));
 
-/// Counts the animation frames in which the page drew anything with WebGL.
+/// Counts the animation frames in which the page drew anything with WebGL, and the batches of triangles that it sent.
 function countFramesDrawn() {
   window.framesDrawn = 0;
+  window.batches = 0;
   let frame = 0;
   let drawnIn = -1;
   const request = window.requestAnimationFrame.bind(window);
@@ -39,6 +40,7 @@ function countFramesDrawn() {
           drawnIn = frame;
           window.framesDrawn++;
         }
+        if (name !== 'clear') window.batches++;
         return draw.apply(this, args);
       };
     }
@@ -70,8 +72,9 @@ requestAnimationFrame(draw);`, {});
 
 /// The least that a page can cost which shows a new picture `rate` times a second, as the game's ticks come, and
 /// changes `share` of it each time: it keeps its picture and copies a picture over that share of it, one texel to each
-/// pixel, unblended. A screen's share is what `build/shading` finds to differ from one frame to the next.
-const changingPage = (rate, share) => page(`
+/// pixel, unblended. A screen's share is what `build/shading` finds to differ from one frame to the next. `batches`
+/// more copies of one pixel each, each a batch of its own, show what a batch costs apart from its pixels.
+const changingPage = (rate, share, batches = 0) => page(`
 const side = Math.sqrt(${share});
 const width = Math.round(canvas.width * side);
 const height = Math.round(canvas.height * side);
@@ -107,6 +110,10 @@ function draw(time) {
   // A pixel's shift each time, so that every frame differs from the one before.
   gl.viewport(frame % 2, 0, width, height);
   gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+  for (let batch = 0; batch < ${batches}; batch++) {
+    gl.viewport(batch, frame % 2, 1, 1);
+    gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+  }
 }
 requestAnimationFrame(draw);`);
 
@@ -130,6 +137,7 @@ ${script}
 const floorPages = {
   'floor page: 30 rectangles each frame': floorPage(),
   'least for a stage: 0.01 of the view 12 times a second': changingPage(12, 0.01),
+  'the same and 60 batches of a pixel': changingPage(12, 0.01, 60),
   'least for the welcome screen: 0.06 12 times a second': changingPage(12, 0.06),
   'least for the logo: 0.075 25 times a second': changingPage(25, 0.075),
 };
@@ -170,18 +178,21 @@ function descendants() {
 /// Shares of a core: the whole browser's, and its graphics process's and pages' processes' within it.
 async function measure(page) {
   const before = descendants();
-  const frames = await page.evaluate(() => window.framesDrawn);
+  const counted = () => page.evaluate(() => ({frames: window.framesDrawn, batches: window.batches}));
+  const was = await counted();
   const start = performance.now();
   await sleep(measuredSeconds * 1000);
   const after = descendants();
   const seconds = (performance.now() - start) / 1000;
+  const now = await counted();
+  const frames = now.frames - was.frames;
   const used = {cpu: 0, graphics: 0, pages: 0, other: 0};
   for (const [pid, {kind, seconds: total}] of after) {
     const share = 100 * (total - (before.get(pid)?.seconds ?? 0)) / seconds;
     used.cpu += share;
     used[kind] += share;
   }
-  return {...used, fps: (await page.evaluate(() => window.framesDrawn) - frames) / seconds};
+  return {...used, fps: frames / seconds, batches: frames ? (now.batches - was.batches) / frames : 0};
 }
 
 async function floorRound(browser, content) {
@@ -251,8 +262,9 @@ export async function reportAtRest(browser, sites, runs) {
     for (const [name, content] of Object.entries(floorPages)) floors[name].push(await floorRound(browser, content));
     for (const [name, site] of Object.entries(sites)) games[name].push(await gameRound(browser, site));
   }
-  const rows = [['', 'the browser, % of a core', 'its graphics', 'its pages', 'frames drawn a second']];
-  const line = (name, results) => rows.push([name, ...['cpu', 'graphics', 'pages', 'fps'].map(figure =>
+  const rows = [['', 'the browser, % of a core', 'its graphics', 'its pages', 'frames drawn a second',
+    'batches a frame drawn']];
+  const line = (name, results) => rows.push([name, ...['cpu', 'graphics', 'pages', 'fps', 'batches'].map(figure =>
     withSpread(results.map(result => result[figure])))]);
   for (const [name, rounds] of Object.entries(floors)) line(name, rounds);
   for (const [name, rounds] of Object.entries(games)) {
