@@ -1,9 +1,9 @@
 // How many pixels each frame that is drawn again costs the device, on the screens where the child only looks: the
 // game is drawn on change at 1600 by 960 in the game's own renderer, over the picture that it keeps, as a window
 // does; the software device counts the pixels for which its shaders ran, and the processor time of all the program's
-// threads is taken for each frame drawn, until the device has finished it. Beside that it counts the pixels that
-// differ from the frame shown before, which is the least that any way of drawing the frame must draw again. It needs
-// no display:
+// threads is taken for each frame drawn, until the device has finished it. Beside that it counts the pixels of the
+// boxes that the renderer drew within, and those that differ from the frame shown before, which is the least that any
+// way of drawing the frame must draw again. It needs no display:
 //     build/shading
 
 #include <SDL.h>
@@ -75,6 +75,7 @@ public:
         frames = 0;
         drawn = 0;
         shaded = 0;
+        boxed = 0;
         differing = 0;
         milliseconds = 0;
         measuring = true;
@@ -83,9 +84,10 @@ public:
         const double viewPixels = double{width} * height;
         const auto perFrame = [this, viewPixels](double pixels) { return drawn ? pixels / viewPixels / drawn : 0.0; };
         std::printf(
-            "%-10s %5d frames drawn of %5d; a frame drawn: %6.1f ms, %5.2f views shaded, %5.3f of the view "
-            "changed\n",
-            name.c_str(), drawn, frames, drawn ? milliseconds / drawn : 0.0, perFrame(shaded), perFrame(differing));
+            "%-10s %5d frames drawn of %5d; a frame drawn: %6.1f ms, %5.2f views shaded, %5.3f of the view in "
+            "boxes, %5.3f of it changed\n",
+            name.c_str(), drawn, frames, drawn ? milliseconds / drawn : 0.0, perFrame(shaded), perFrame(boxed),
+            perFrame(differing));
         std::fflush(stdout);
     }
 
@@ -97,7 +99,7 @@ private:
         shown.show(list);
         const double start = processorMilliseconds();
         counter.begin();
-        canvas.drawChanges(list, paper);
+        const double inBoxes = canvas.drawChanges(list, paper);
         (void)canvas.pixel(0, 0);  // Waits for the device.
         const std::uint64_t count = counter.end();
         const double took = processorMilliseconds() - start;
@@ -105,6 +107,7 @@ private:
         if (measuring) {
             ++drawn;
             shaded += static_cast<double>(count);
+            boxed += inBoxes;
             differing += static_cast<double>(differingPixels(now));
             milliseconds += took;
         }
@@ -131,6 +134,7 @@ private:
     int frames = 0;
     int drawn = 0;
     double shaded = 0;
+    double boxed = 0;
     double differing = 0;
     double milliseconds = 0;
     std::vector<std::uint8_t> before;

@@ -63,9 +63,12 @@ void Canvas::draw(const DrawList& list, const Rect& view, const Rect& pixels) {
     device->renderer.draw(list, view, pixels);
 }
 
-void Canvas::drawChanges(const DrawList& list, Colour background) {
+double Canvas::drawChanges(const DrawList& list, Colour background) {
     device->renderer.draw(list, viewRect, {0, 0, static_cast<float>(width), static_cast<float>(height)},
                           SDL_Color{background.red, background.green, background.blue, SDL_ALPHA_OPAQUE}, true);
+    double pixels = 0;
+    for (const Rect& box : device->renderer.lastPainted()) pixels += double{box.width} * box.height;
+    return pixels;
 }
 
 Colour Canvas::pixel(int x, int y) const {

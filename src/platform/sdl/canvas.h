@@ -26,8 +26,9 @@ public:
     /// The same over a part of the canvas.
     void draw(const DrawList& list, const Rect& view, const Rect& pixels);
     /// Stretches the whole view over the whole canvas, filled with `background` first, as a window does: after the
-    /// first time, only where the list differs from the last one drawn so, over what the canvas shows.
-    void drawChanges(const DrawList& list, Colour background);
+    /// first time, only where the list differs from the last one drawn so, over what the canvas shows. Gives the
+    /// pixels of the boxes that it drew within.
+    double drawChanges(const DrawList& list, Colour background);
 
     Colour pixel(int x, int y) const;
     /// Every pixel's red, green and blue, row by row.
